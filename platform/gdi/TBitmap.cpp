@@ -109,18 +109,19 @@ TBitmap::~TBitmap() = default;
 
 void TBitmap::Assign(const TBitmap& other) {
     if (this == &other) return;
+    const bool hasPixels = other.data_ && other.stride_ > 0 && other.height_ > 0;
+    const size_t bytes = hasPixels ? size_t(other.stride_) * size_t(other.height_) : 0;
+    // Memory of the same size is copied into as it is: a fresh page-sized block costs the kernel
+    // more to hand out (zeroed, page by page) than the copy itself.
+    const bool reuse = hasPixels && data_ && stride_ == other.stride_ && height_ == other.height_;
+    PixelMemory fresh = hasPixels && !reuse ? allocatePixels(bytes) : nullptr;
     width_ = other.width_;
     height_ = other.height_;
     stride_ = other.stride_;
     format_ = other.format_;
     palette_ = other.palette_ ? CreatePalette(other.palette_->entries) : nullptr;
-    if (other.data_ && stride_ > 0 && height_ > 0) {
-        size_t bytes = size_t(stride_) * size_t(height_);
-        data_ = allocatePixels(bytes);
-        std::memcpy(data_.get(), other.data_.get(), bytes);
-    } else {
-        data_.reset();
-    }
+    if (!reuse) data_ = std::move(fresh);
+    if (hasPixels) std::memcpy(data_.get(), other.data_.get(), bytes);
     Changed();
 }
 
