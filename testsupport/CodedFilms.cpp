@@ -64,8 +64,7 @@ Encoded encodeVideo(const CodedVideo& v) {
     c->max_b_frames = v.bFrames;
     c->thread_count = 1;
     c->bit_rate = 400000;
-    // Groups of pictures closed at their key frames, as common encoders write them.
-    if (v.bFrames > 0) c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
+    if (v.bFrames > 0 && !v.openGop) c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
     if (v.encoder == "mjpeg") {
         c->flags |= AV_CODEC_FLAG_QSCALE;
         c->global_quality = FF_QP2LAMBDA * 3;
@@ -73,10 +72,13 @@ Encoded encodeVideo(const CodedVideo& v) {
     }
     AVDictionary* opts = nullptr;
     if (v.encoder == "mpeg4" && v.bFrames > 0)
-        av_dict_set(&opts, "sc_threshold", "1000000000", 0); // needed by closed groups
+        av_dict_set(&opts, "sc_threshold", "1000000000", 0); // key frames only where the group says
     if (v.encoder == "libx264") {
         av_dict_set(&opts, "preset", "veryfast", 0);
-        av_dict_set(&opts, "x264-params", "bframes=2:b-adapt=0:scenecut=0:open-gop=0", 0);
+        av_dict_set(&opts, "x264-params",
+                    v.openGop ? "bframes=2:b-adapt=0:scenecut=0:open-gop=1"
+                              : "bframes=2:b-adapt=0:scenecut=0:open-gop=0",
+                    0);
     }
     const int rc = avcodec_open2(c, codec, &opts);
     check(rc >= 0, (v.encoder + " does not open: " + std::to_string(rc)).c_str());
@@ -424,6 +426,36 @@ struct Riff {
 };
 
 } // namespace
+
+int NearestFrame(const CodedFilm& film, int width, int height,
+                 const std::function<std::uint32_t(int x, int y)>& pixel) {
+    std::vector<std::uint32_t> shown(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shown[std::size_t(y) * std::size_t(width) + std::size_t(x)] = pixel(x, y);
+    int best = -1;
+    std::int64_t bestDiff = INT64_MAX;
+    for (std::size_t k = 0; k < film.frames.size(); ++k) {
+        const Bytes& ref = film.frames[k];
+        const std::size_t stride = ref.size() / std::size_t(height);
+        if (stride < std::size_t(width) * 3) return -1;
+        std::int64_t diff = 0;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = ref.data() + std::size_t(height - 1 - y) * stride; // bottom-up
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t c = shown[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                diff += std::abs(int(c & 0xFF) - row[3 * x + 2]) +
+                        std::abs(int((c >> 8) & 0xFF) - row[3 * x + 1]) +
+                        std::abs(int((c >> 16) & 0xFF) - row[3 * x]);
+            }
+        }
+        if (diff < bestDiff) {
+            bestDiff = diff;
+            best = int(k);
+        }
+    }
+    return best;
+}
 
 bool HaveEncoder(const std::string& name) {
     return avcodec_find_encoder_by_name(name.c_str()) != nullptr;

@@ -4,6 +4,7 @@
 #include "MediaTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct CodedVideo {
     int frames = 30;
     int bFrames = 0;
     int gop = 12;
+    // Groups of pictures left open, as encoders write them by default: a key frame's leading
+    // B-frames refer to the group before it.
+    bool openGop = false;
 };
 
 struct CodedSound {
@@ -35,6 +39,12 @@ struct CodedFilm {
     std::vector<std::uint8_t> pcm;   // their reference decode, 16-bit interleaved
     WAVEFORMATEX soundFormat;
 };
+
+// The number of the reference frame a picture of the film's size is nearest to (summed colour
+// differences), for pictures that went through another conversion or a screen; pixel(x, y)
+// gives the picture's colour at (x, y) from the top left, red in the low byte.
+int NearestFrame(const CodedFilm& film, int width, int height,
+                 const std::function<std::uint32_t(int x, int y)>& pixel);
 
 // Whether libavcodec here has the encoder.
 bool HaveEncoder(const std::string& name);

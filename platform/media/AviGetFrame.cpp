@@ -88,20 +88,30 @@ const BITMAPINFOHEADER* TGetFrame::GetFrame(std::int32_t pos) {
 }
 
 // The chunks go in decode order; the frames come out in display order, some chunks later, and
-// the last ones only when the end of the stream is sent. Frame i is the i-th frame out since
-// the key frame decoding started from (groups of pictures closed at their key frames, as
-// common encoders write them). Frames before the wanted one are taken but not converted.
+// the last ones only when the end of the stream is sent. Every picture of the chunks from a key
+// frame on is shown after every picture of the chunks before it, so the frames out of the
+// decoder whose pictures came in chunks from key frame K on are frames K, K + 1, ... in turn.
+// A key frame's leading pictures may refer to the group before it (a group left open), so the
+// decoder starts one group earlier and only counts from K; the decoder is told each chunk's
+// number and hands it back with the picture, whatever timestamps the film has (an AVI has
+// none). Frames before the wanted one are taken but not converted.
 bool TGetFrame::decodeHeld(std::int64_t i) {
     const auto& chunks = stream_->Chunks();
-    if (receiveNext_ < 0 || receiveNext_ > i || std::int64_t(keyBefore(std::size_t(i))) > receiveNext_) {
+    const std::size_t key = keyBefore(std::size_t(i));
+    const std::size_t start = key > 0 ? keyBefore(key - 1) : 0;
+    if (receiveNext_ < 0 || receiveNext_ > i || start > sendNext_) {
         decoder_->Reset();
-        sendNext_ = keyBefore(std::size_t(i));
-        receiveNext_ = std::int64_t(sendNext_);
+        sendNext_ = start;
+        countFrom_ = key;
+        receiveNext_ = std::int64_t(key);
         heldAny_ = false;
     }
-    bool shown = false; // a frame was received since the last Show
+    bool shown = false; // a counted frame was received since the last Show
     while (receiveNext_ <= i) {
-        if (decoder_->Receive()) {
+        std::int64_t from = -1;
+        if (decoder_->Receive(from)) {
+            // A frame without its number (a decoder that drops it) counts as one of the group.
+            if (from >= 0 && from < std::int64_t(countFrom_) && from < std::int64_t(sendNext_)) continue;
             shown = heldAny_ = true;
             ++receiveNext_;
             continue;
@@ -114,13 +124,13 @@ bool TGetFrame::decodeHeld(std::int64_t i) {
             }
             chunk_.resize(chunks[j].size);
             if (!stream_->ReadChunkInto(j, chunk_.data(), chunk_.size()) ||
-                !decoder_->Send(chunk_.data(), chunk_.size())) {
+                !decoder_->Send(chunk_.data(), chunk_.size(), std::int64_t(j))) {
                 receiveNext_ = -1;
                 return false;
             }
         } else if (sendNext_ == chunks.size()) {
             ++sendNext_;
-            decoder_->Send(nullptr, 0);
+            decoder_->Send(nullptr, 0, -1);
         } else {
             break; // the decoder gave fewer frames than the stream has chunks: the last one stays
         }

@@ -43,9 +43,11 @@ private:
     bool allKeys_ = false;
     std::int64_t current_ = -1; // chunk whose frame is in frame_
     std::int64_t limit_ = 0;    // frames the stream has: data present and within its length
-    // Decoders that hold frames back: the next chunk to send, and the frame the next frame out
-    // of the decoder stands for (-1: the decoder must start again from a key frame).
+    // Decoders that hold frames back: the next chunk to send; the key frame from whose chunk on
+    // the frames out of the decoder are counted (those of earlier chunks only give references);
+    // and the frame the next counted one stands for (-1: the decoder must start again).
     std::size_t sendNext_ = 0;
+    std::size_t countFrom_ = 0;
     std::int64_t receiveNext_ = -1;
-    bool heldAny_ = false; // a frame came out since the decoder started again
+    bool heldAny_ = false; // a counted frame came out since the decoder started again
 };

@@ -103,7 +103,7 @@ public:
 
     // Codecs whose every packet stands alone give their frame at once.
     bool Decode(const std::uint8_t* data, std::size_t size, TDibFrame& out) override {
-        if (!Send(data, size)) return false;
+        if (!Send(data, size, AV_NOPTS_VALUE)) return false;
         bool got = false;
         while (avcodec_receive_frame(ctx_, frame_) == 0) {
             got = convert(frame_, out) || got;
@@ -114,7 +114,7 @@ public:
 
     bool HoldsFrames() const override { return !intraOnly_; }
 
-    bool Send(const std::uint8_t* data, std::size_t size) override {
+    bool Send(const std::uint8_t* data, std::size_t size, std::int64_t chunk) override {
         if (!data) {
             if (draining_) return true;
             draining_ = true;
@@ -129,6 +129,8 @@ public:
         packet_->data = scratch_.data();
         packet_->size = int(size);
         packet_->flags = AV_PKT_FLAG_KEY;
+        // The decoder hands the number on with the picture, through any reordering.
+        packet_->pts = packet_->dts = chunk;
         if (sendPalette_ && !palette_.empty()) {
             std::uint8_t* side = av_packet_new_side_data(packet_, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
             if (side) std::memcpy(side, palette_.data(), AVPALETTE_SIZE);
@@ -139,8 +141,9 @@ public:
         return rc >= 0;
     }
 
-    bool Receive() override {
+    bool Receive(std::int64_t& chunk) override {
         if (avcodec_receive_frame(ctx_, frame_) != 0) return false;
+        chunk = frame_->pts;
         av_frame_unref(shown_);
         av_frame_move_ref(shown_, frame_);
         return true;

@@ -38,12 +38,13 @@ public:
     virtual bool Decode(const std::uint8_t* data, std::size_t size, TDibFrame& out) = 0;
 
     // Decoders that hold frames back (codecs with frames decoded out of their display order)
-    // give their frames apart from the chunks, in display order: Send a chunk (null: the end of
-    // the stream, so the held frames come out), then Receive frames until there is none; Show
-    // puts the frame received last into a bitmap. Decode is not used for them.
+    // give their frames apart from the chunks, in display order: Send a chunk with its number
+    // (null: the end of the stream, so the held frames come out), then Receive frames until
+    // there is none, each with the number of the chunk that carried its picture; Show puts the
+    // frame received last into a bitmap. Decode is not used for them.
     virtual bool HoldsFrames() const { return false; }
-    virtual bool Send(const std::uint8_t*, std::size_t) { return false; }
-    virtual bool Receive() { return false; }
+    virtual bool Send(const std::uint8_t*, std::size_t, std::int64_t /*chunk*/) { return false; }
+    virtual bool Receive(std::int64_t& /*chunk*/) { return false; }
     virtual bool Show(TDibFrame&) { return false; }
 };
 

@@ -111,6 +111,8 @@ private:
     AVFrame* nextVideo(bool wantAudio);
     double frameSeconds(const AVFrame* f);
     void seekInternal(double sec);
+    bool seekAviFrame(std::int64_t frame);
+    void takeVideo();
     void showAt(double sec);
     void publish(const AVFrame* f);
     void emitAudio(const AVFrame* f);
@@ -140,6 +142,12 @@ private:
     bool demuxEnd_ = false, videoFlushed_ = false, audioFlushed_ = false;
     bool positioned_ = false; // the decoders continue right after the frame shown
     bool frameBased_ = false;
+    // AVI films carry no times of their pictures, only their order in the file: each picture
+    // gets the number of its chunk, and the pictures out of the decoder whose chunks come from
+    // key frame countFrom_ on are the frames countFrom_, countFrom_ + 1, ... in turn (those of
+    // earlier chunks only gave references to a group left open).
+    std::int64_t countFrom_ = 0;
+    std::int64_t displayNext_ = 0;
     double fps_ = 0;
     double start_ = 0; // the file's first time stamp, in seconds
     double lastFrameSec_ = 0;
@@ -289,6 +297,7 @@ void TAvMciDevice::Close() {
 }
 
 double TAvMciDevice::frameSeconds(const AVFrame* f) {
+    if (frameBased_) return lastFrameSec_ = double(f->pts) / fps_; // numbered by takeVideo
     std::int64_t ts = f->best_effort_timestamp;
     if (ts == AV_NOPTS_VALUE) ts = f->pts;
     double sec = ts == AV_NOPTS_VALUE ? lastFrameSec_ + (fps_ > 0 ? 1.0 / fps_ : 0.04)
@@ -314,13 +323,9 @@ bool TAvMciDevice::pump(bool wantAudio) {
         }
         if (!any) {
             // Drain what is left (a decoder may hand back several frames after the flush).
-            bool got = false;
-            while (vdec_ && avcodec_receive_frame(vdec_, frm_) == 0) {
-                pending_.push_back(av_frame_clone(frm_));
-                av_frame_unref(frm_);
-                got = true;
-            }
-            return got;
+            const std::size_t had = pending_.size();
+            takeVideo();
+            return pending_.size() > had;
         }
     } else if (av_read_frame(fmt_, pkt_) < 0) {
         demuxEnd_ = true;
@@ -336,18 +341,31 @@ bool TAvMciDevice::pump(bool wantAudio) {
                     std::memcpy(to, palette_.data(), palette_.size());
             paletteDue_ = false;
         }
-        if (dec) avcodec_send_packet(dec, pkt_); // a broken packet is skipped
+        if (dec == vdec_ && frameBased_) pkt_->pts = pkt_->dts; // the chunk's number
+        if (dec) avcodec_send_packet(dec, pkt_);                // a broken packet is skipped
         av_packet_unref(pkt_);
     }
-    while (vdec_ && avcodec_receive_frame(vdec_, frm_) == 0) {
-        if (AVFrame* c = av_frame_clone(frm_)) pending_.push_back(c);
-        av_frame_unref(frm_);
-    }
+    takeVideo();
     while (adec_ && avcodec_receive_frame(adec_, frm_) == 0) {
         if (wantAudio) emitAudio(frm_);
         av_frame_unref(frm_);
     }
     return true;
+}
+
+void TAvMciDevice::takeVideo() {
+    while (vdec_ && avcodec_receive_frame(vdec_, frm_) == 0) {
+        if (frameBased_) {
+            const std::int64_t chunk = frm_->pts;
+            if (chunk != AV_NOPTS_VALUE && chunk < countFrom_) {
+                av_frame_unref(frm_);
+                continue;
+            }
+            frm_->pts = displayNext_++;
+        }
+        if (AVFrame* c = av_frame_clone(frm_)) pending_.push_back(c);
+        av_frame_unref(frm_);
+    }
 }
 
 AVFrame* TAvMciDevice::nextVideo(bool wantAudio) {
@@ -363,10 +381,16 @@ void TAvMciDevice::seekInternal(double sec) {
     for (AVFrame* f : pending_)
         av_frame_free(&f);
     pending_.clear();
-    const std::int64_t ts = std::int64_t((sec + std::max(start_, 0.0)) * AV_TIME_BASE);
-    if (sec <= 0 || av_seek_frame(fmt_, -1, ts, AVSEEK_FLAG_BACKWARD) < 0)
-        if (avformat_seek_file(fmt_, -1, INT64_MIN, ts, ts, 0) < 0 || sec <= 0)
-            av_seek_frame(fmt_, -1, 0, AVSEEK_FLAG_BYTE);
+    const bool aviVideo = frameBased_ && vi_ >= 0;
+    if (!aviVideo || !seekAviFrame(std::llround(std::max(sec, 0.0) * fps_))) {
+        // Frames of an AVI are only counted right from its start.
+        const double at = aviVideo ? 0.0 : sec;
+        const std::int64_t ts = std::int64_t((at + std::max(start_, 0.0)) * AV_TIME_BASE);
+        if (at <= 0 || av_seek_frame(fmt_, -1, ts, AVSEEK_FLAG_BACKWARD) < 0)
+            if (avformat_seek_file(fmt_, -1, INT64_MIN, ts, ts, 0) < 0 || at <= 0)
+                av_seek_frame(fmt_, -1, 0, AVSEEK_FLAG_BYTE);
+        countFrom_ = displayNext_ = 0;
+    }
     if (vdec_) avcodec_flush_buffers(vdec_);
     if (adec_) avcodec_flush_buffers(adec_);
     paletteDue_ = true;
@@ -375,6 +399,26 @@ void TAvMciDevice::seekInternal(double sec) {
     demuxEnd_ = videoFlushed_ = audioFlushed_ = false;
     positioned_ = false;
     audioFrom_ = sec;
+}
+
+// Goes to the key frame one group before the last key frame K at or before the frame, so that
+// K's leading pictures have their references, and counts frames from K. False when the file's
+// index has no key frame there (the caller starts from the beginning).
+bool TAvMciDevice::seekAviFrame(std::int64_t frame) {
+    AVStream* st = fmt_->streams[vi_];
+    const int k = av_index_search_timestamp(st, frame, AVSEEK_FLAG_BACKWARD);
+    const AVIndexEntry* key = k >= 0 ? avformat_index_get_entry(st, k) : nullptr;
+    if (!key || key->timestamp < 0 || key->timestamp > frame) return false;
+    std::int64_t from = 0;
+    if (key->timestamp > 0) {
+        const int b = av_index_search_timestamp(st, key->timestamp - 1, AVSEEK_FLAG_BACKWARD);
+        const AVIndexEntry* before = b >= 0 ? avformat_index_get_entry(st, b) : nullptr;
+        from = before ? before->timestamp : 0;
+    }
+    if (from < 0 || from > key->timestamp || av_seek_frame(fmt_, vi_, from, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    countFrom_ = displayNext_ = key->timestamp;
+    return true;
 }
 
 // Decodes from the nearest earlier key frame up to the frame at `sec` and shows it.

@@ -4,6 +4,7 @@
 #include "BmpCodec.h"
 #include "Clipboard.h"
 #include "ClipboardGuard.h"
+#include "CodedFilms.h"
 #include "FileIO.h"
 #include "FilmBuilder.h"
 #include "MessageBox.h"
@@ -14,7 +15,10 @@
 #include "dirpathdlg.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
+#include <random>
 
 namespace {
 namespace fs = std::filesystem;
@@ -252,6 +256,76 @@ TEST_F(AviCaptureTest, TimerSteppingWrapsAndItsPace) {
     EXPECT_FALSE(avi.Active());
     EXPECT_EQ(rec.Live(), 0);
     EXPECT_FALSE(AVICAP->Timer1->Enabled());
+}
+
+// Films whose codec decodes frames out of their display order, with groups of pictures left
+// open: every frame, reached by go-to, ">>", the slider or the dump, is shown and grabbed as
+// the reference decode's frame of that number.
+TEST_F(AviCaptureTest, FilmsWithBFramesShowAndGrabEveryFrameByItsNumber) {
+    const CodedVideo films[] = {{.encoder = "mpeg4",
+                                 .fourcc = mmioFOURCC('X', 'V', 'I', 'D'),
+                                 .frames = 40,
+                                 .bFrames = 2,
+                                 .openGop = true},
+                                {.encoder = "libx264",
+                                 .fourcc = mmioFOURCC('H', '2', '6', '4'),
+                                 .frames = 40,
+                                 .bFrames = 2,
+                                 .openGop = true}};
+    TQuillAVIPlay& avi = *AVICAP->AVI;
+    for (const CodedVideo& v : films) {
+        SCOPED_TRACE(v.encoder);
+        if (!HaveEncoder(v.encoder)) continue;
+        const CodedFilm film = MakeCodedFilm(v, std::nullopt);
+        WriteBytes(dir.file("coded.avi"), film.avi);
+        avi.SetFileName("");
+        avi.SetFileName(dir.file("coded.avi"));
+        ASSERT_EQ(avi.FFrameCount(), v.frames);
+        auto grabbed = [&] {
+            AVICAP->BitBtn1->Click(); // the capture, at the film's own size
+            const TBitmap& shot = AVICAP->Image2->Picture().Bitmap();
+            if (shot.Width() != v.width || shot.Height() != v.height) return -1;
+            return NearestFrame(film, v.width, v.height, [&](int x, int y) { return shot.GetPixel(x, y); });
+        };
+        std::vector<int> order(std::size_t(v.frames), 0);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(3));
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            const int k = order[n];
+            if (n % 2) {
+                AVICAP->Edit1->SetText(std::to_string(k));
+                AVICAP->BitBtn4->Click();
+            } else {
+                AVICAP->BitBtn4->Click(); // shows the slider
+                AVICAP->tb->SetPosition(k);
+            }
+            ASSERT_EQ(avi.FCurrentFrame(), k);
+            EXPECT_EQ(grabbed(), k) << (n % 2 ? "go-to " : "slider ") << k;
+            if (k + 1 < v.frames) {
+                AVICAP->BitBtn5->Click();
+                EXPECT_EQ(grabbed(), k + 1) << ">> after " << k;
+            }
+        }
+        ModalSeam().QueueScript<Tfolderdlg1>([&](Tfolderdlg1& d) {
+            d.Edit1->SetText("f");
+            d.Label1->SetCaption(out.string());
+            d.Close();
+        });
+        ModalSeam().QueueButton(IDYES);
+        AVICAP->BitBtn6->Click();
+        ASSERT_EQ(files().size(), std::size_t(v.frames));
+        for (int k = 0; k < v.frames; ++k) {
+            char name[16];
+            std::snprintf(name, sizeof name, "f%03d.bmp", k);
+            const TBitmap b = ReadBmpFile((out / name).string());
+            ASSERT_EQ(b.Width(), v.width) << name;
+            EXPECT_EQ(NearestFrame(film, v.width, v.height, [&](int x, int y) { return b.GetPixel(x, y); }),
+                      k)
+                << name;
+        }
+        for (const auto& f : files())
+            fs::remove(out / f);
+    }
 }
 
 TEST_F(AviCaptureTest, ADroppedImageBecomesTheThumbnail) {
