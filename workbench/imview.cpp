@@ -333,34 +333,43 @@ std::string Tpicform1::inShownFolder(const std::string& name) const {
 bool Tpicform1::openthefile(const std::string& fileName) {
     const std::string name = fileName.empty() ? FileListBox1->FileName() : fileName;
     const std::string ext = UpperExtension(name);
+    // A file that is no picture, or a JPEG whose body does not decode, leaves the browser as it
+    // was: the picture held (a partial decode shown meanwhile is put back), its name and the
+    // title. Only a picture that loaded whole takes the file's name.
+    const TBitmap kept = Image1->Picture().Bitmap();
     bool ok = true;
     jpeg_.reset();
     try {
-        TLoadedPicture picture = LoadPictureFile(ProgramFolder::MapPathString(inShownFolder(name)));
-        if (picture.IsJpeg()) {
-            jpeg_ = std::move(picture.jpeg);
-            jpeg_->OnProgress = [this](TProgressStage s, int p, const TBitmap* partial) {
-                jpegProgress(s, p, partial);
-            };
-            Image1->Picture().Clear();
-        } else {
-            Image1->Picture().Assign(picture.bitmap);
+        try {
+            TLoadedPicture picture = LoadPictureFile(ProgramFolder::MapPathString(inShownFolder(name)));
+            if (picture.IsJpeg()) {
+                jpeg_ = std::move(picture.jpeg);
+                jpeg_->OnProgress = [this](TProgressStage s, int p, const TBitmap* partial) {
+                    jpegProgress(s, p, partial);
+                };
+                Image1->Picture().Clear();
+            } else {
+                Image1->Picture().Assign(picture.bitmap);
+            }
+        } catch (const EInvalidGraphic&) {
+            ok = false;
         }
-        picname = name;
+        SetJPEGOptions(nullptr);
+        if (ok) cnvtbit();
     } catch (const EInvalidGraphic&) {
-        Image1->Picture().Clear();
         ok = false;
-    }
-    SetJPEGOptions(nullptr);
-    try {
-        cnvtbit();
-    } catch (const EInvalidGraphic&) {
-        // A JPEG whose body does not decode is as invalid as one whose header does not read.
-        Image1->Picture().Clear();
+    } catch (...) {
         jpeg_.reset();
-        ok = false;
+        Image1->Picture().Assign(kept);
+        SetCaption(picname);
+        throw;
     }
-    if (ext != ".BMP" && ext != ".JPG") picname = name.substr(0, name.find('.')) + ".bmp";
+    if (ok) {
+        picname = ext != ".BMP" && ext != ".JPG" ? name.substr(0, name.find('.')) + ".bmp" : name;
+    } else {
+        jpeg_.reset();
+        Image1->Picture().Assign(kept);
+    }
     SetCaption(picname);
     return ok;
 }
@@ -565,7 +574,8 @@ void Tpicform1::SpeedButton6Click(TObject*) {
         while (next < n) {
             const std::string path = ListBox1->Items()[next];
             const std::string bare = FileListBox1->Items()[next];
-            openthefile(path);
+            // A file that does not load leaves the picture before it held: its cell shows none.
+            if (!openthefile(path)) Image1->Picture().Clear();
             if (UpperExtension(path) == ".JPG") {
                 const TPicture& p = Image1->Picture();
                 const int w = p.Width() < 201 ? 1 : p.Width() / 100;

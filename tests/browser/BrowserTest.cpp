@@ -111,14 +111,16 @@ TEST_F(BrowserTest, LoadsEveryKindAsABitmapWithItsName) {
     EXPECT_TRUE(picform1->openthefile(dir.file("my.pics/a.wmf")));
     EXPECT_EQ(picform1->picname, dir.file("my.bmp"));
 
-    // Content that does not parse, or an unknown extension: the picture empties, silently.
+    // Content that does not parse, or an unknown extension: silently, nothing changes.
     writeFile(dir.file("bad.emf"), {1, 2, 3});
     writeFile(dir.file("bad.jpg"), {0xFF, 0xD8, 0xFF, 0xDB, 0, 3});
     writeFile(dir.file("x.gif"), WriteBmp(TBitmap(2, 2)));
     for (const char* name : {"bad.emf", "bad.jpg", "x.gif"}) {
         picform1->openthefile(dir.file("a.bmp"));
         EXPECT_FALSE(picform1->openthefile(dir.file(name))) << name;
-        EXPECT_TRUE(picture().Empty()) << name;
+        EXPECT_EQ(picture().Width(), 7) << name;
+        EXPECT_EQ(picform1->picname, dir.file("a.bmp")) << name;
+        EXPECT_EQ(picform1->Caption(), dir.file("a.bmp")) << name;
     }
     EXPECT_TRUE(ModalSeam().Log().empty());
 
@@ -133,6 +135,48 @@ TEST_F(BrowserTest, LoadsEveryKindAsABitmapWithItsName) {
     picform1->Image1->Picture().Clear();
     picform1->FileListBox1->OnDblClick(picform1->FileListBox1);
     EXPECT_EQ(picture().Width(), 7);
+}
+
+// A JPEG cut short reads its header but not its body. Shown scan by scan, the part that decoded
+// goes away again: the browser keeps the picture it held, under that picture's name, and "load
+// into Paint" puts that picture on the page.
+TEST_F(BrowserTest, DamagedJpegLeavesThePictureItsNameAndTheTitle) {
+    TBitmap busy(160, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            busy.SetPixel(x, y, RGB(x * 37 % 256, y * 53 % 256, (x ^ y) & 0xFF));
+    WriteJpegPicture(busy, dir.file("whole.jpg"), 90, true);
+    std::vector<std::uint8_t> bytes = ReadWholeFile(dir.file("whole.jpg"));
+    bytes.resize(bytes.size() / 2);
+    writeFile(dir.file("cut.jpg"), bytes);
+    picform1->ProgressiveDisplay->SetChecked(true);
+    picform1->IncrementalDisplay->SetChecked(true);
+    const std::string a = bmp("a.bmp", 7, 5);
+    picform1->openthefile(a);
+
+    EXPECT_FALSE(picform1->openthefile(dir.file("cut.jpg")));
+    EXPECT_EQ(picture().Width(), 7);
+    EXPECT_EQ(picture().Bitmap().GetPixel(3, 3), clRed);
+    EXPECT_EQ(picform1->picname, a);
+    EXPECT_EQ(picform1->Caption(), a);
+
+    Pbook1->SetCaption("TEMP.BMP");
+    picform1->SpeedButton5Click(nullptr);
+    EXPECT_TRUE(ModalSeam().Log().empty()); // no "Not Enough Resources"
+    EXPECT_EQ(Pbook1->ptbox1->Picture().Width(), 7);
+    EXPECT_EQ(Pbook1->ptbox1->Picture().Bitmap().GetPixel(3, 3), clRed);
+    EXPECT_EQ(Pbook1->Caption(), a);
+
+    // In a thumbnail sheet the damaged file's cell stays empty rather than repeat the one before.
+    refreshFiles();
+    ASSERT_EQ(picform1->FileListBox1->Items().ToVector(),
+              (std::vector<std::string>{"a.bmp", "cut.jpg", "whole.jpg"}));
+    ModalSeam().QueueButton(IDNO); // "Save Thumbnails?"
+    picform1->SpeedButton6Click(nullptr);
+    const TBitmap& sheet = picture().Bitmap();
+    EXPECT_EQ(sheet.GetPixel(15, 15), clRed);
+    EXPECT_EQ(sheet.GetPixel(135, 15), clWhite);
+    EXPECT_NE(sheet.GetPixel(255, 15), clWhite);
 }
 
 TEST_F(BrowserTest, JpegOptionsFollowWhatIsHeldAndTheFileClicked) {
