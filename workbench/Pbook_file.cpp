@@ -86,8 +86,8 @@ void TPbook1::SpeedButton48Click(TObject*) {
     Screen->SetCursor(crDefault);
 }
 
-// The clip goes to a file of its own. The page is not saved there, so the document keeps its
-// name: taking the clip's name would aim the next save of the page at the clip file.
+// The clip goes to a file of its own and the title names that file, the last one written; the
+// page itself is not saved, so its changed flag stays and closing still offers to save it.
 void TPbook1::pbpastetobut1Click(TObject*) {
     endmoverpreview();
     if (!ClipboardGuardRead(reportNoticeNotAvailableOrEmpty)) return;
@@ -98,7 +98,8 @@ void TPbook1::pbpastetobut1Click(TObject*) {
     SavePictureDialog1->SetFileName("*.BMP;*.JPG");
     if (!SavePictureDialog1->Execute() || SavePictureDialog1->FileName().empty()) return;
     const std::string name = SavePictureDialog1->FileName();
-    savePictureApart(clpmap1->Picture().Bitmap(), name, [this, &name] { saveclipJPG(name); });
+    if (savePictureApart(clpmap1->Picture().Bitmap(), name, [this, &name] { saveclipJPG(name); }))
+        SetCaption(name);
 }
 
 void TPbook1::JpegSaveOptions1Click(TObject*) {

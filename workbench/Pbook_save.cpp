@@ -66,13 +66,13 @@ void reportwritefailure(const std::exception& e) {
         Application->HandleException(e);
 }
 
-void TPbook1::savePictureApart(const TBitmap& bmp, const std::string& fileName,
+bool TPbook1::savePictureApart(const TBitmap& bmp, const std::string& fileName,
                                const std::function<void()>& writeJpeg) {
     try {
         switch (SaveKindFor(fileName)) {
         case TPictureKind::Gif:
             notifygif();
-            return;
+            return false;
         case TPictureKind::Jpeg:
             writeJpeg();
             break;
@@ -82,7 +82,9 @@ void TPbook1::savePictureApart(const TBitmap& bmp, const std::string& fileName,
         }
     } catch (const std::exception& e) {
         reportwritefailure(e);
+        return false;
     }
+    return true;
 }
 
 bool TPbook1::dosaveas() {
