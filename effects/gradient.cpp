@@ -130,12 +130,9 @@ long long gradientIndex(long long q, int E, int count) {
 std::vector<TColor> gradientBandTable(int E, const std::vector<TColor>& colors, TProgress& bar) {
     std::vector<TColor> table(size_t(std::max(E, 0)), clWhite);
     if (colors.size() < 2 || E <= 0) return table;
-    // A 2-pixel line at p covers p - 1 and p; the next line overdraws p, so place y ends up with
-    // the colour of the line at y + 1, and the last place with its own line's.
-    bandLines(E, colors, bar, [&](int p, TColor pen) {
-        if (p - 1 >= 0) table[size_t(p - 1)] = pen;
-        table[size_t(p)] = pen;
-    });
+    // A band line at p covers p and p + 1 and the next line overdraws p + 1, so every place ends
+    // up with the colour of its own line.
+    bandLines(E, colors, bar, [&](int p, TColor pen) { table[size_t(p)] = pen; });
     return table;
 }
 
@@ -196,16 +193,19 @@ bool gradientBoxLines(TCanvas& canvas, int X1, int Y1, int X2, int Y2, bool vert
     if (count < 2) return false;
     const int E = vertical ? w : h;
     if (E < 5) return false;
+    // Line i covers row (column) i of the box and the next one, which line i + 1 overdraws, from
+    // the box's one edge to the other, both included. The canvas's 2-pixel pen covers its path
+    // and the pixels above and left of it, so the path runs one pixel down and right of that.
     for (int i = 0; i < E; ++i) {
         long long index = gradientIndex(i, E, count);
         if (index >= 0 && index <= count - 1 && colors[size_t(index)] != noGradientColour)
             canvas.Pen.Color = colors[size_t(index)];
         if (vertical) {
-            canvas.MoveTo(left + i, top);
-            canvas.LineTo(left + i, top + h);
+            canvas.MoveTo(left + i + 1, top + 1);
+            canvas.LineTo(left + i + 1, top + h);
         } else {
-            canvas.MoveTo(left, top + i);
-            canvas.LineTo(left + w, top + i);
+            canvas.MoveTo(left + 1, top + i + 1);
+            canvas.LineTo(left + w, top + i + 1);
         }
     }
     return true;

@@ -50,8 +50,9 @@ bool drawStrip(const std::vector<TCanvas*>& canvases, int W, int H, const std::v
 long long gradientIndex(long long q, int E, int count);
 
 // The band phase of an area fill: the colour each of E rows (or columns) of the scratch holds
-// once the 2-pixel band lines are drawn across it, the later line overdrawing the earlier. The
-// bar steps at each hundredth of E; there is no pumping here. Needs at least two colours.
+// once the 2-pixel band lines are drawn across it, each covering its own place and the next, the
+// later line overdrawing the earlier: every place takes its own line's colour. The bar steps at
+// each hundredth of E; there is no pumping here. Needs at least two colours.
 std::vector<TColor> gradientBandTable(int E, const std::vector<TColor>& colors, TProgress& bar);
 
 // The recolour phase of an area fill: every page pixel that differs from the undo copy at the
@@ -62,7 +63,8 @@ void gradientRecolour(TBitmap& page, const TBitmap& undo, const std::vector<TCol
                       TProgress& bar);
 
 // The rectangle line fills: lines from the first colour at the top (left) edge, one per row
-// (column) of the dragged box, drawn through the canvas with its pen. False (nothing drawn)
+// (column) of the dragged box, drawn through the canvas with its pen; they cover the box from
+// the press to the release point, both included. False (nothing drawn)
 // with fewer than two colours or a box under 5 high (wide). Sets brush clear, pen width 2,
 // inside frame first.
 bool gradientBoxLines(TCanvas& canvas, int X1, int Y1, int X2, int Y2, bool vertical,

@@ -78,21 +78,29 @@ TEST_F(GradientFillTest, AreaFillsRecolourOnlyTheClickedRegion) {
     }
 }
 
+// A page 100 high with 10 colours: line r = 1..100 lies on row r - 1 and takes colour
+// round(r / 10), halves to even; the rows whose index rounds to 10 keep colour 9. The same across
+// a page 100 wide for the vertical fill.
 TEST_F(GradientFillTest, HundredRowsWithTenColoursRowByRoundOfRowOverTen) {
-    loadPage(30, 100, clWhite);
-    auto colors = useList(10);
-    choose(153);
-    click(15, 50);
-    // Line r (1..100) lies at row r - 1 with colour round(r / 10); the 2-pixel line leaves row y
-    // in the colour of line y + 2 (the one at row y + 1), the last row in its own.
-    auto at = [&](int r) {
-        long long i = std::llrint(r / 10.0);
-        return colors[size_t(std::min<long long>(i, 9))];
-    };
-    EXPECT_EQ(page().GetPixel(15, 0), at(2));
-    EXPECT_EQ(page().GetPixel(15, 40), at(42));
-    EXPECT_EQ(page().GetPixel(15, 99), colors[9]) << "index 10 keeps colour 9";
-    EXPECT_EQ(page().GetPixel(15, 94), colors[9]);
+    struct Band {
+        int first, last, colour;
+    } bands[] = {{0, 4, 0},   {5, 13, 1},  {14, 24, 2}, {25, 33, 3}, {34, 44, 4},
+                 {45, 53, 5}, {54, 64, 6}, {65, 73, 7}, {74, 84, 8}, {85, 99, 9}};
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        if (vertical)
+            loadPage(100, 30, clWhite);
+        else
+            loadPage(30, 100, clWhite);
+        auto colors = useList(10);
+        choose(vertical ? 154 : 153);
+        click(15, 15);
+        for (const Band& band : bands)
+            for (int line = band.first; line <= band.last; ++line)
+                EXPECT_EQ(vertical ? page().GetPixel(line, 15) : page().GetPixel(15, line),
+                          colors[size_t(band.colour)])
+                    << "line " << line;
+    }
 }
 
 TEST_F(GradientFillTest, ClickOnTheMarkerColourChangesNothing) {

@@ -157,8 +157,10 @@ TEST(GradientIndex, RatiosAreSixByteRealsAndHalvesGoToEven) {
     EXPECT_EQ(lines, (std::vector<long long>{0, 0, 1, 1, 1, 2, 2, 2}));
 }
 
-// The area fill as the canvas does it: the scratch drawn line by line with the 2-pixel pen, the
-// page flood-filled with the marker brush, then every changed pixel taken from the scratch.
+// The area fill as the canvas does it: the scratch drawn line by line with the 2-pixel pen, each
+// line covering its own row (column) and the next, the page flood-filled with the marker brush,
+// then every changed pixel taken from the scratch. The canvas's 2-pixel pen covers its path and
+// the pixels above and left of it, so each path runs one pixel past its line.
 TBitmap literalAreaFill(const TBitmap& start, int X, int Y, bool vertical, const std::vector<TColor>& colors,
                         const TBrush& brush) {
     TBitmap page(start), scratch(start.Width(), start.Height());
@@ -171,7 +173,7 @@ TBitmap literalAreaFill(const TBitmap& start, int X, int Y, bool vertical, const
     for (int r = spread ? 1 : 0; r <= (spread ? E : E - 1); ++r) {
         long long index = gradientIndex(r, E, count);
         if (index <= count - 1) s.Pen.Color = colors[size_t(index)];
-        int p = spread ? r - 1 : r;
+        int p = (spread ? r - 1 : r) + 1;
         if (vertical) {
             s.MoveTo(p, 0);
             s.LineTo(p, scratch.Height());
@@ -274,12 +276,34 @@ TEST(GradientBoxLines, RefuseFewColoursAndThinBoxesAndGiveTheSameForEitherDrag) 
         gradientBoxLines(b.Canvas(), 40, 20, 10, 12, vertical, colors);
         EXPECT_TRUE(samePixels(a, b));
     }
-    // 8 high with 3 colours: lines 0, 0, 1, 1, 1, 2, 2, 2; the last line shows below the others.
+    // 8 high with 3 colours: lines 0, 0, 1, 1, 1, 2, 2, 2, each on its own row; the last line
+    // also covers the release row.
     TBitmap b(60, 60);
     gradientBoxLines(b.Canvas(), 10, 10, 40, 18, false, colors);
     EXPECT_EQ(b.GetPixel(20, 17), colors[2]);
-    EXPECT_EQ(b.GetPixel(20, 13), colors[1]) << "row 13 is overdrawn by line 4, index 1";
+    EXPECT_EQ(b.GetPixel(20, 13), colors[1]);
     EXPECT_EQ(b.GetPixel(20, 10), colors[0]);
+}
+
+// The bands cover the dragged box from the press point to the release point, both included, and
+// start with the first colour on the box's own top row (left column).
+TEST(GradientBoxLines, CoverTheDraggedBoxExactly) {
+    const auto colors = ramp(6);
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        TBitmap b(60, 60);
+        gradientBoxLines(b.Canvas(), 40, 30, 10, 12, vertical, colors);
+        std::vector<TPoint> outside;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool inBox = x >= 10 && x <= 40 && y >= 12 && y <= 30;
+                if (inBox == (b.GetPixel(x, y) == clWhite)) outside.push_back(Point(x, y));
+            }
+        EXPECT_TRUE(outside.empty()) << outside.size() << " pixels wrong, first at " << outside[0].x << ","
+                                     << outside[0].y;
+        EXPECT_EQ(b.GetPixel(10, 12), colors[0]);
+        EXPECT_EQ(b.GetPixel(40, 30), colors[5]);
+    }
 }
 
 TEST(GradientFrame, RingsRunBackwardsThroughTheListAndStopPastTheCentre) {
