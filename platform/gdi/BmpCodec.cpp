@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <sys/uio.h>
 
 namespace {
 
@@ -206,48 +207,52 @@ TPixelFormat formatOf(int bpp) {
     }
 }
 
+// One stored row s into the bitmap's row out. The loops run from the right, so out may be the
+// same memory as s (the stored row read into the start of the bitmap's row): each pixel's wider
+// result lands only on stored bytes of pixels already converted.
 void convertRow(const Layout& L, const std::uint8_t* s, std::uint8_t* out, const std::uint32_t* lut16) {
     const int w = int(L.width);
     switch (L.bpp) {
     case 1:
-        for (int x = 0; x < w; ++x)
+        for (int x = w - 1; x >= 0; --x)
             out[x] = (s[x >> 3] >> (7 - (x & 7))) & 1;
         break;
     case 4:
-        for (int x = 0; x < w; ++x)
+        for (int x = w - 1; x >= 0; --x)
             out[x] = (x & 1) ? (s[x >> 1] & 0x0F) : (s[x >> 1] >> 4);
         break;
     case 8:
-        std::memcpy(out, s, std::size_t(w));
+        if (out != s) std::memcpy(out, s, std::size_t(w));
         break;
     case 16: {
         auto* o = reinterpret_cast<std::uint32_t*>(out);
-        for (int x = 0; x < w; ++x)
+        for (int x = w - 1; x >= 0; --x)
             o[x] = lut16[u16(s + 2 * x)];
         break;
     }
     case 24: {
         auto* o = reinterpret_cast<std::uint32_t*>(out);
-        int x = 0;
-        for (; x + 1 < w; ++x) {
+        int x = w - 1;
+        o[x] =
+            0xFF000000u | s[3 * x] | (std::uint32_t(s[3 * x + 1]) << 8) | (std::uint32_t(s[3 * x + 2]) << 16);
+        // Four bytes at a time; the fourth belongs to the next pixel and is replaced.
+        for (--x; x >= 0; --x) {
             std::uint32_t v;
             std::memcpy(&v, s + 3 * x, 4);
             o[x] = v | 0xFF000000u;
         }
-        o[x] =
-            0xFF000000u | s[3 * x] | (std::uint32_t(s[3 * x + 1]) << 8) | (std::uint32_t(s[3 * x + 2]) << 16);
         break;
     }
     case 32: {
         auto* o = reinterpret_cast<std::uint32_t*>(out);
         if (L.red.mask == 0xFF0000 && L.green.mask == 0xFF00 && L.blue.mask == 0xFF) {
-            for (int x = 0; x < w; ++x) {
+            for (int x = w - 1; x >= 0; --x) {
                 std::uint32_t v;
                 std::memcpy(&v, s + 4 * x, 4);
                 o[x] = v | 0xFF000000u;
             }
         } else {
-            for (int x = 0; x < w; ++x) {
+            for (int x = w - 1; x >= 0; --x) {
                 std::uint32_t v = u32(s + 4 * x);
                 o[x] = 0xFF000000u | (widen(v, L.red) << 16) | (widen(v, L.green) << 8) | widen(v, L.blue);
             }
@@ -488,8 +493,75 @@ TBitmap ReadBmp(std::istream& in) {
     return ReadBmp(std::span<const std::uint8_t>(bytes));
 }
 
-// Uncompressed files stream from the disk in batches of rows straight into the bitmap, so a
-// large page never needs a second buffer the size of the file.
+namespace {
+
+EStreamError readErrorFor(const std::string& fileName) {
+    return EStreamError("Stream read error: \"" + fileName + "\"");
+}
+
+// Reads from the file at `offset` into the given pieces of memory, as far as the file goes;
+// returns the bytes read.
+std::size_t readAt(int fd, std::vector<iovec>& pieces, off_t offset, const std::string& fileName) {
+    std::size_t total = 0, first = 0;
+    while (first < pieces.size()) {
+        const ssize_t got =
+            preadv(fd, pieces.data() + first, int(pieces.size() - first), offset + off_t(total));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw readErrorFor(fileName);
+        if (got == 0) break;
+        total += std::size_t(got);
+        std::size_t n = std::size_t(got);
+        for (; first < pieces.size() && n >= pieces[first].iov_len; ++first)
+            n -= pieces[first].iov_len;
+        if (n > 0) { // a piece came in part: its rest is asked for next
+            pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + n;
+            pieces[first].iov_len -= n;
+        }
+    }
+    return total;
+}
+
+// Every stored row is read into the start of its own bitmap row and widened there, so the
+// pixels pass through no other buffer: the page's memory is the only memory the read touches.
+void readRowsInPlace(const Layout& L, int fd, TBitmap& out, const std::string& fileName) {
+    const std::size_t stride = strideOf(L);
+    if (stride > std::size_t(out.BytesPerLine())) fail("rows wider than the picture"); // cannot happen
+    const std::size_t lastRow = (std::size_t(L.width) * std::size_t(L.bpp) + 7) / 8;
+    std::unique_ptr<std::uint32_t[]> lut16;
+    if (L.bpp == 16) {
+        lut16.reset(new std::uint32_t[65536]);
+        for (std::uint32_t v = 0; v < 65536; ++v)
+            lut16[v] = 0xFF000000u | (widen(v, L.red) << 16) | (widen(v, L.green) << 8) | widen(v, L.blue);
+    }
+    const std::size_t used = std::size_t(L.width) * (out.IsIndexed() ? 1 : 4);
+    const std::size_t padding = std::size_t(out.BytesPerLine()) - used;
+    const int h = int(L.height);
+    constexpr int kBatch = 1024; // rows a read, within the system's limit of pieces
+    std::vector<iovec> pieces;
+    for (int r0 = 0; r0 < h; r0 += kBatch) {
+        const int n = std::min(kBatch, h - r0);
+        pieces.clear();
+        for (int k = 0; k < n; ++k) {
+            const int r = r0 + k;
+            pieces.push_back({out.ScanLine(L.topDown ? r : h - 1 - r), stride});
+        }
+        const std::size_t want = stride * std::size_t(n);
+        const std::size_t got = readAt(fd, pieces, off_t(L.pixelOffset + stride * std::size_t(r0)), fileName);
+        if (got < want - (r0 + n == h ? stride - lastRow : 0))
+            fail("truncated pixel data"); // shrank meanwhile
+        for (int k = 0; k < n; ++k) {
+            std::uint8_t* row = out.ScanLine(L.topDown ? r0 + k : h - 1 - r0 - k);
+            convertRow(L, row, row, lut16.get());
+            // The row's padding had stored bytes in it; it stays defined for whole-row copies.
+            if (padding > 0) std::memset(row + used, 0, padding);
+        }
+    }
+}
+
+} // namespace
+
+// Uncompressed files are read straight into the bitmap's rows, so a large page never needs a
+// second buffer.
 TBitmap ReadBmpFile(const std::string& fileName) {
     FilePtr f(std::fopen(fileName.c_str(), "rb"));
     if (!f) throw EStreamError(openError(fileName));
@@ -501,7 +573,7 @@ TBitmap ReadBmpFile(const std::string& fileName) {
         return ReadBmp(std::span<const std::uint8_t>(bytes));
     }
     const std::size_t size = std::size_t(fileSize);
-    auto readError = [&] { return EStreamError("Stream read error: \"" + fileName + "\""); };
+    auto readError = [&] { return readErrorFor(fileName); };
     std::vector<std::uint8_t> head(std::min(size, kHeadBytes));
     if (std::fread(head.data(), 1, head.size(), f.get()) != head.size()) {
         if (std::ferror(f.get())) throw readError();
@@ -519,18 +591,7 @@ TBitmap ReadBmpFile(const std::string& fileName) {
         return out;
     }
     TBitmap out = emptyBitmapFor(L);
-    const std::size_t stride = strideOf(L);
-    const std::size_t lastRow = (std::size_t(L.width) * std::size_t(L.bpp) + 7) / 8;
-    std::vector<std::uint8_t> buffer;
-    decodeRows(L, out, [&](int first, int count) {
-        const std::size_t want = stride * std::size_t(count);
-        if (buffer.size() < want) buffer.resize(want);
-        const std::size_t got = std::fread(buffer.data(), 1, want, f.get());
-        if (std::ferror(f.get())) throw readError();
-        if (got < want - (first + count == int(L.height) ? stride - lastRow : 0))
-            fail("truncated pixel data"); // shrank meanwhile
-        return static_cast<const std::uint8_t*>(buffer.data());
-    });
+    readRowsInPlace(L, fileno(f.get()), out, fileName);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "CodecFixtures.h"
 #include "TestFolder.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -242,6 +243,44 @@ TEST(BmpRead, DecodesEveryLayoutToItsFormatAndPixels) {
                 EXPECT_EQ(b.Palette()->entries.size(), n);
             }
             expectPixels(b, c.pixels);
+        }
+    }
+}
+
+// A file is read in batches of rows straight into the bitmap's rows; pictures taller than a
+// batch, every depth, both row orders and padding bytes that are not zero must give the same
+// bitmap, row padding included, as the same bytes read from memory.
+TEST(BmpRead, TallFilesFromDiskMatchTheSameBytesFromMemory) {
+    TestFolder dir;
+    SeededRandom random(7);
+    for (int bpp : {1, 4, 8, 16, 24, 32}) {
+        for (std::int64_t height : {2100, -2100}) {
+            SCOPED_TRACE(testing::Message() << bpp << " bits, height " << height);
+            const int width = 7;
+            const size_t stride = size_t((width * bpp + 31) / 32 * 4);
+            BmpSpec spec{.width = width, .height = height, .bpp = bpp};
+            if (bpp <= 8) spec.palette.assign(size_t(1) << bpp, 0);
+            for (size_t i = 0; i < spec.palette.size(); ++i)
+                spec.palette[i] = std::uint32_t(random.next()) & 0xFFFFFF;
+            spec.pixels.resize(stride * 2100);
+            for (std::uint8_t& b : spec.pixels)
+                b = std::uint8_t(random.next());
+            const std::vector<std::uint8_t> bytes = MakeBmp(spec);
+            writeFile(dir.file("tall.bmp"), bytes);
+            const TBitmap fromMemory = ReadBmp(bytes);
+            const TBitmap fromFile = ReadBmpFile(dir.file("tall.bmp"));
+            ASSERT_EQ(fromFile.Width(), width);
+            ASSERT_EQ(fromFile.Height(), 2100);
+            ASSERT_EQ(fromFile.BytesPerLine(), fromMemory.BytesPerLine());
+            for (int y = 0; y < 2100; ++y) {
+                const std::uint8_t* row = fromFile.ScanLine(y);
+                ASSERT_EQ(0, std::memcmp(row, fromMemory.ScanLine(y), size_t(fromFile.BytesPerLine())))
+                    << "row " << y;
+                for (int x = fromFile.IsIndexed() ? width : fromFile.BytesPerLine();
+                     x < fromFile.BytesPerLine(); ++x) {
+                    ASSERT_EQ(row[x], 0) << "padding of row " << y;
+                }
+            }
         }
     }
 }
