@@ -66,11 +66,6 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string namePartOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file a name finally stands for: symbolic links followed (also one that names a file not
 // there yet, which the write then creates), so the link itself stays.
 std::string throughLinks(const std::string& fileName) {
@@ -124,15 +119,17 @@ struct TempFile {
     }
 };
 
+// The temporary name is short and the same length whatever the target is called, so a target
+// whose name is as long as the file system allows still has room for its temporary twin.
 void createBeside(TempFile& t, const std::string& target, const std::string& fileName) {
     std::random_device rd;
     std::mt19937_64 gen((std::uint64_t(rd()) << 32) ^ rd() ^ std::uint64_t(::getpid()));
-    const std::string stem = folderOf(target) + "/." + namePartOf(target);
+    const std::string folder = folderOf(target) + "/";
     for (int attempt = 0; attempt < 100; ++attempt) {
         char tag[24];
-        std::snprintf(tag, sizeof tag, ".%012llx.tmp",
+        std::snprintf(tag, sizeof tag, ".~%012llx.tmp",
                       static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFFFull));
-        const std::string candidate = stem + tag;
+        const std::string candidate = folder + tag;
         const int fd = createExclusive(candidate);
         if (fd >= 0) {
             t.path = candidate;
@@ -142,19 +139,6 @@ void createBeside(TempFile& t, const std::string& target, const std::string& fil
         if (errno != EEXIST) fail("Cannot create file", fileName, errno);
     }
     fail("Cannot create file", fileName, EEXIST);
-}
-
-// A device or a pipe is written in place: renaming a file over it would replace the device.
-void writeInPlace(const std::string& target, const std::string& fileName,
-                  const std::function<void(FileSink&)>& produce) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) fail("Cannot create file", fileName, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    FdSink sink(fd, fileName);
-    produce(sink);
 }
 
 } // namespace
@@ -193,10 +177,14 @@ void WriteWholeFile(const std::string& fileName, const std::function<void(FileSi
         throw EStreamError("Cannot create file \"" + fileName + "\". No file name");
     const std::string target = throughLinks(fileName);
 
+    // Only a plain file is replaced. A folder, pipe, device or socket is refused before anything
+    // opens it: opening a pipe for writing waits for a reader that may never come, and renaming a
+    // file over a device would replace the device.
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) fail("Cannot create file", fileName, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) return writeInPlace(target, fileName, produce);
+    if (exists && !S_ISREG(old.st_mode))
+        throw EStreamError("Cannot create file \"" + fileName + "\". Not a regular file");
 
     TempFile t;
     createBeside(t, target, fileName);

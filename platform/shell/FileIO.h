@@ -4,9 +4,10 @@
 // Every write replaces its target safely: the bytes go to a fresh temporary file in the
 // target's folder, which is flushed, synced and then renamed over the target. A target that is
 // a symbolic link is written through the link (the link stays, the file it names is replaced),
-// and a replaced file keeps its permission bits. On any failure the old file is byte for byte as
-// it was, the temporary file is gone and EStreamError reaches the caller. No other code opens a
-// file for writing.
+// and a replaced file keeps its permission bits. Only a plain file is ever replaced: a folder,
+// pipe, device or socket under the name is refused at once. On any failure the old file is byte
+// for byte as it was, the temporary file is gone and EStreamError reaches the caller. No other
+// code opens a file for writing.
 //
 // This unit sits below gdi (its own small library, fileio), because the picture codecs write
 // files too; it uses nothing but the C library.

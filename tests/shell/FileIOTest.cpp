@@ -40,15 +40,21 @@ const std::string kOld = "the good old file\n";
 const std::string kNew(100000, 'n'); // large enough to be written in several pieces
 
 TEST(SafeWrite, SuccessReplacesTheFileAndLeavesNothingElse) {
-    TestFolder dir;
-    const fs::path target = dir.path() / "a.txt";
-    putText(target, kOld);
-    writeFileReplacing(target.string(), kNew);
-    EXPECT_EQ(readText(target), kNew);
-    writeFileReplacing(target.string(), std::string()); // an empty file is a file too
-    EXPECT_TRUE(fs::exists(target));
-    EXPECT_EQ(fs::file_size(target), 0u);
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"a.txt"});
+    // The longest name the file system takes saves too: the temporary twin's name must not grow
+    // with it.
+    const std::string longest = std::string(251, 'n') + ".bmp";
+    for (const std::string& name : {std::string("a.txt"), longest}) {
+        TestFolder dir;
+        const fs::path target = dir.path() / name;
+        writeFileReplacing(target.string(), kOld); // made new
+        EXPECT_EQ(readText(target), kOld) << name.size();
+        writeFileReplacing(target.string(), kNew); // replaced
+        EXPECT_EQ(readText(target), kNew) << name.size();
+        writeFileReplacing(target.string(), std::string()); // an empty file is a file too
+        EXPECT_TRUE(fs::exists(target));
+        EXPECT_EQ(fs::file_size(target), 0u);
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});
+    }
 }
 
 TEST(SafeWrite, AFailureLeavesTheOldFileByteForByteAndNoTemporaryFile) {
@@ -90,10 +96,14 @@ TEST(SafeWrite, AFailureLeavesTheOldFileByteForByteAndNoTemporaryFile) {
     fs::permissions(dir.path() / "locked", fs::perms::owner_all);
 }
 
-TEST(SafeWrite, ABadTargetIsRefusedAndNothingIsMade) {
+// A pipe used to be opened for writing, which waits for a reader forever; a device was written
+// in place. Neither is a file to save into.
+TEST(SafeWrite, ABadTargetIsRefusedAtOnceAndNothingIsMade) {
     TestFolder dir;
     putText(dir.path() / "file", kOld);
     fs::create_directory(dir.path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir.path() / "link to pipe");
     const struct {
         const char* what;
         fs::path target;
@@ -102,12 +112,20 @@ TEST(SafeWrite, ABadTargetIsRefusedAndNothingIsMade) {
         {"folder is a file", dir.path() / "file" / "a.txt"},
         {"target is a folder", dir.path() / "folder"},
         {"no file name", dir.path() / ""},
+        {"name too long", dir.path() / std::string(256, 'n')},
+        {"target is a pipe", dir.path() / "pipe"},
+        {"link to a pipe", dir.path() / "link to pipe"},
+        {"target is a device", "/dev/null"},
+        {"target is a full device", "/dev/full"},
     };
     for (const auto& c : cases)
         EXPECT_THROW(writeFileReplacing(c.target.string(), kNew), EStreamError) << c.what;
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"file", "folder"}));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"file", "folder", "link to pipe", "pipe"}));
     EXPECT_TRUE(entries(dir.path() / "folder").empty());
     EXPECT_EQ(readText(dir.path() / "file"), kOld);
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST(SafeWrite, WhatTheProducerThrowsReachesTheCallerAndTheFileStays) {
@@ -182,14 +200,6 @@ TEST(SafeWrite, TheReplacedFileKeepsItsPermissionBits) {
     EXPECT_EQ(fs::status(dir.path() / "new.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
-}
-
-TEST(SafeWrite, ADeviceIsWrittenInPlaceNotReplaced) {
-    writeFileReplacing("/dev/null", kNew);
-    EXPECT_THROW(writeFileReplacing("/dev/full", kNew), EStreamError);
-    struct stat st {};
-    ASSERT_EQ(::stat("/dev/full", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
