@@ -607,7 +607,7 @@ bool TAnimCap1::listsave() {
     try {
         ListBox1->Items().SaveToFile(SaveDialog1->FileName());
     } catch (const std::exception& e) {
-        Application->HandleException(e);
+        reportwritefailure(e);
         return false;
     }
     chksaved->SetChecked(true);
@@ -647,13 +647,7 @@ void TAnimCap1::SpeedButton3Click(TObject*) {
 }
 
 void TAnimCap1::mrbutClick(TObject*) {
-    if (!dirFileExists()) {
-        mrbut->SetEnabled(false);
-        return;
-    }
-    loadDirFile(ListBox2->Items());
-    // A file of one line is the list's range error, never a read past it.
-    DirectoryListBox1->SetDirectory(ListBox2->Items().Get(1));
+    if (!recallDirFile(ListBox2->Items(), *DirectoryListBox1)) mrbut->SetEnabled(false);
 }
 
 // ---- Links into the main window ----

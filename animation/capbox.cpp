@@ -6,6 +6,7 @@
 #include "ClipboardGuard.h"
 #include "Dialogs.h"
 #include "Pbook.h"
+#include "Pbook_save.h"
 #include "PictureWriters.h"
 #include "TBitBtn.h"
 #include "TCheckBox.h"
@@ -206,7 +207,11 @@ void Tcappos1::BitBtn3Click(TObject*) {
     SavePictureDialog1->SetFileName(frameFileName(Edit1->Text(), SpinEdit5->Value()));
     if (!SavePictureDialog1->Execute()) return;
     SpinEdit5->SetValue(SpinEdit5->Value() + 1);
-    WriteBmpPicture(grabbed, SavePictureDialog1->FileName());
+    try {
+        WriteBmpPicture(grabbed, SavePictureDialog1->FileName());
+    } catch (const std::exception& e) {
+        reportwritefailure(e);
+    }
 }
 
 void Tcappos1::BitBtn2Click(TObject*) {

@@ -4,6 +4,7 @@
 // 2 is read back; the writer replaces the whole file.
 #include <string>
 
+class TDirectoryListBox;
 class TStrings;
 
 std::string dirFilePath();
@@ -12,3 +13,7 @@ bool dirFileExists();
 void saveDirFile(const TStrings& lines);
 // The file's lines into `lines`; EStreamError when it cannot be read.
 void loadDirFile(TStrings& lines);
+// "MR": the folder list moves to the remembered folder (read through `lines`). A file that
+// cannot be read, holds less than two lines or names a folder that has gone changes nothing
+// and says nothing. False when there is no file at all.
+bool recallDirFile(TStrings& lines, TDirectoryListBox& folders);

@@ -8,6 +8,7 @@
 #include "FormKit.h"
 #include "MessageBox.h"
 #include "Pbook.h"
+#include "Pbook_save.h"
 #include "PictureWriters.h"
 #include "Screen.h"
 #include "TPageControl.h"
@@ -195,7 +196,11 @@ void TPbook1::dosavedit(const std::string& defaultName) {
     const std::string ext = UpperExtension(name);
     // The setting stays for later opens too, as the control has only the one.
     RichEdit2->SetPlainText(ext == ".TXT" || ext == ".HTM" || ext == ".HTML");
-    RichEdit2->Lines().SaveToFile(name);
+    try {
+        RichEdit2->Lines().SaveToFile(name);
+    } catch (const std::exception& e) {
+        reportwritefailure(e);
+    }
 }
 
 void TPbook1::SpeedButton25Click(TObject*) {

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FileControls.h"
 #include "FormKit.h"
+#include "Pbook_save.h"
 #include "PictureWriters.h"
 #include "Screen.h"
 #include "TScrollBox.h"
@@ -153,7 +154,11 @@ void Tcappos2::BitBtn3Click(TObject*) {
     SavePictureDialog1->SetFileName(frameFileName(Edit1->Text(), SpinEdit5->Value()));
     if (SavePictureDialog1->Execute()) {
         SpinEdit5->SetValue(SpinEdit5->Value() + 1);
-        WriteBmpPicture(grabbed, SavePictureDialog1->FileName());
+        try {
+            WriteBmpPicture(grabbed, SavePictureDialog1->FileName());
+        } catch (const std::exception& e) {
+            reportwritefailure(e);
+        }
     }
     picform1->FileListBox1->Update();
 }

@@ -9,6 +9,7 @@
 #include "FormKit.h"
 #include "MessageBox.h"
 #include "Pbook.h"
+#include "Pbook_save.h"
 #include "PictureLoader.h"
 #include "PictureWriters.h"
 #include "ProgramFolder.h"
@@ -476,18 +477,22 @@ void Tpicform1::butsaveClick(TObject*) {
     SavePictureDialog1->SetFileName(picname);
     if (!SavePictureDialog1->Execute()) return;
     const std::string name = SavePictureDialog1->FileName();
-    switch (SaveKindFor(name)) {
-    case TPictureKind::Gif:
-        Pbook1->notifygif();
-        return;
-    case TPictureKind::Jpeg:
-        saveasjpg(name);
-        break;
-    case TPictureKind::Bmp:
-        WriteBmpPicture(Image1->Picture().Bitmap(), name);
-        picname = name;
-        SetCaption(name);
-        break;
+    try {
+        switch (SaveKindFor(name)) {
+        case TPictureKind::Gif:
+            Pbook1->notifygif();
+            return;
+        case TPictureKind::Jpeg:
+            saveasjpg(name);
+            break;
+        case TPictureKind::Bmp:
+            WriteBmpPicture(Image1->Picture().Bitmap(), name);
+            picname = name;
+            SetCaption(name);
+            break;
+        }
+    } catch (const std::exception& e) {
+        reportwritefailure(e);
     }
     FileListBox1->Update();
 }
@@ -731,16 +736,7 @@ void Tpicform1::SpeedButton1Click(TObject*) {
 }
 
 void Tpicform1::mrbClick(TObject*) {
-    if (!dirFileExists()) {
-        mrb->SetEnabled(false);
-        return;
-    }
-    try {
-        loadDirFile(ListBox2->Items());
-        DirectoryListBox1->SetDirectory(ListBox2->Items()[1]);
-    } catch (const std::exception&) {
-        // An unreadable or short file, or a folder that has gone: the lists stay where they are.
-    }
+    if (!recallDirFile(ListBox2->Items(), *DirectoryListBox1)) mrb->SetEnabled(false);
 }
 
 // ---- the rest ----

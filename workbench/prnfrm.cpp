@@ -2,9 +2,12 @@
 
 #include "Application.h"
 #include "ClipboardGuard.h"
+#include "FileIO.h"
 #include "Mylabel.h"
 #include "Numbers.h"
 #include "Pbook.h"
+#include "Pbook_save.h"
+#include "Printer.h"
 #include "Progress.h"
 #include "Screen.h"
 #include "dither.h"
@@ -485,6 +488,13 @@ void TPrinfrm::BitBtn4Click(TObject*) {
     PrintDialog1->SetToPage(1);
     try {
         if (PrintDialog1->Execute()) Print();
+    } catch (const EPrinter& e) {
+        Close();
+        // Printed to a file that could not be written: the program's own message, as for any
+        // other save.
+        if (Printer()->PdfFile().empty()) throw;
+        reportwritefailure(EStreamError(e.what()));
+        return;
     } catch (...) {
         Close();
         throw;

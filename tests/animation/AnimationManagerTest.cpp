@@ -656,11 +656,20 @@ TEST_F(AnimManagerTest, AnUnwritableProgramFolderIsReportedAndMrStillEnabled) {
     EXPECT_TRUE(m.mrbut->Enabled());
 }
 
-TEST_F(AnimManagerTest, AOneLineFolderMemoryIsARangeErrorNotARead) {
-    writeFileReplacing(folderMemoryFile(), std::string("/\r\n"));
+// These used to reach the user as "List index out of bounds (1)" and "Cannot find folder ...";
+// the folder memory is ignored then, as the image browser ignores it.
+TEST_F(AnimManagerTest, AShortOrStaleFolderMemoryIsIgnoredSilently) {
     const std::string here = m.DirectoryListBox1->Directory();
-    EXPECT_THROW(m.mrbut->Click(), std::out_of_range);
-    EXPECT_EQ(m.DirectoryListBox1->Directory(), here);
+    m.mrbut->SetEnabled(true);
+    for (const std::string& text :
+         {std::string("/\r\n"), std::string(), "/\r\n" + frames->path().string() + "/gone since\r\n"}) {
+        writeFileReplacing(folderMemoryFile(), text);
+        const size_t shown = ModalSeam().Log().size();
+        m.mrbut->Click();
+        EXPECT_EQ(m.DirectoryListBox1->Directory(), here) << text;
+        EXPECT_EQ(ModalSeam().Log().size(), shown) << text;
+        EXPECT_TRUE(m.mrbut->Enabled()) << text;
+    }
 }
 
 TEST_F(AnimManagerTest, ShowingRereadsTheFolderAndEnablesMrWhenRemembered) {

@@ -4,11 +4,19 @@
 #include "BmpCodec.h"
 #include "FileIO.h"
 #include "JpegImage.h"
+#include "Menus.h"
+#include "MessageBox.h"
 #include "OrvantaFixture.h"
 #include "PictureFiles.h"
 #include "PictureWriters.h"
+#include "Printer.h"
 #include "TRichEdit.h"
 #include "TStrings.h"
+#include "animcap.h"
+#include "capbox.h"
+#include "capboximview.h"
+#include "imview.h"
+#include "prnfrm.h"
 
 #include <functional>
 
@@ -98,6 +106,81 @@ TEST_F(SafeWritesTest, ALinkIsWrittenThrough) {
         EXPECT_NE(fileBytes(file).size(), 12u) << w.what;
         EXPECT_EQ(folderEntries(dir.path() / "real"), std::vector<std::string>{"target"}) << w.what;
     }
+}
+
+// A failed save used to show the raw write error ("Stream write error ... No space left on
+// device"); now each says so in the program's words and leaves its document as it was.
+TEST_F(SafeWritesTest, AFailedSaveShowsTheProgramsMessageAndKeepsTheDocument) {
+    TBitmap shot = picture();
+    SaveBmpToFile(shot, dir.file("shot.bmp"));
+    struct Handler {
+        const char* what;
+        const char* file;
+        std::function<void()> save;           // queues its dialogs' answers and runs the command
+        std::function<bool()> documentIsKept; // what the save must leave as it was
+        bool asksJpegOptions = false;
+    };
+    const Handler handlers[] = {
+        {"text page", "t.rtf",
+         [] {
+             Pbook1->RichEdit2->Lines().SetText("kept text");
+             Pbook1->SaveTextFIle1->Click();
+         },
+         [] { return Pbook1->RichEdit2->Lines().Text() == "kept text\r\n"; }},
+        {"play list", "p.lst",
+         [] {
+             AnimCap1->ListBox1->Items().Clear();
+             AnimCap1->ListBox1->Items().Add("a.bmp");
+             AnimCap1->chksaved->SetChecked(false);
+             AnimCap1->BitBtn6->Click();
+         },
+         [] { return !AnimCap1->chksaved->Checked() && AnimCap1->ListBox1->Items().Count() == 1; }},
+        {"browser as BMP", "b.bmp",
+         [this] {
+             ASSERT_TRUE(picform1->openthefile(dir.file("shot.bmp")));
+             picform1->butsave->Click();
+         },
+         [this] {
+             return picform1->picname == dir.file("shot.bmp") &&
+                    picform1->Caption() == dir.file("shot.bmp") &&
+                    picform1->Image1->Picture().Bitmap().Width() == 64;
+         }},
+        {"browser as JPEG", "b.jpg", [] { picform1->butsave->Click(); },
+         [this] { return picform1->picname == dir.file("shot.bmp"); }, true},
+        {"browser's capture box", "clip000.bmp",
+         [] {
+             cappos2->Show();
+             cappos2->BitBtn3->Click();
+             cappos2->Close();
+         },
+         [] { return picform1->Image1->Picture().Bitmap().Width() == 64; }},
+        {"page's capture box", "clip001.bmp", [] { cappos1->BitBtn3->Click(); },
+         [] { return page().Width() == 30; }},
+        {"print to file", "print.pdf",
+         [] {
+             Prinfrm->fillFrom(picture());
+             Prinfrm->BitBtn4->Click();
+         },
+         [] { return !Prinfrm->Visible(); }},
+    };
+    for (const Handler& h : handlers) {
+        const size_t shownBefore = ModalSeam().Log().size();
+        ModalSeam().QueueFileName(dir.file(h.file));
+        if (h.asksJpegOptions) ModalSeam().QueueResult(mrOk);
+        ModalSeam().QueueButton(IDOK); // the message
+        {
+            ScopedWriteFaults full({.failWriteAfter = 0});
+            h.save();
+        }
+        EXPECT_EQ(ModalSeam().Pending(), 0u) << h.what;
+        ASSERT_GT(ModalSeam().Log().size(), shownBefore) << h.what;
+        EXPECT_EQ(ModalSeam().Log().back().text, "Unable to write to disk") << h.what;
+        EXPECT_FALSE(fs::exists(dir.file(h.file))) << h.what;
+        EXPECT_TRUE(h.documentIsKept()) << h.what;
+    }
+    Printer()->SetPdfFile("");
+    AnimCap1->ListBox1->Items().Clear();
+    AnimCap1->chksaved->SetChecked(true);
 }
 
 } // namespace

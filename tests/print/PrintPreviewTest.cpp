@@ -395,7 +395,7 @@ TEST_F(PrintPreviewTest, PrintToPdfGivesOnePageOfTheSheetAndSetUpReachesIt) {
     ASSERT_FALSE(across.isNull());
     EXPECT_GT(across.width(), across.height());
 
-    // A file that cannot be written: the print fails aloud, the old file stays, the window closes.
+    // A file that cannot be written: the program's message, the old file stays, the window closes.
     auto before = std::filesystem::file_size(pdf);
     fill(300, 200);
     {
@@ -403,8 +403,11 @@ TEST_F(PrintPreviewTest, PrintToPdfGivesOnePageOfTheSheetAndSetUpReachesIt) {
         faults.createErrno = 13; // EACCES
         ScopedWriteFaults failing(faults);
         ModalSeam().QueueFileName(pdf.string());
-        EXPECT_THROW(f->BitBtn4->Click(), EPrinter);
+        ModalSeam().QueueButton(IDOK);
+        f->BitBtn4->Click();
     }
+    ASSERT_FALSE(ModalSeam().Log().empty());
+    EXPECT_EQ(ModalSeam().Log().back().text, "Unable to write to disk");
     EXPECT_FALSE(f->Visible());
     EXPECT_EQ(std::filesystem::file_size(pdf), before);
 }
