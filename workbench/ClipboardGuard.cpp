@@ -69,6 +69,10 @@ bool ClipboardGuardWrite(const TBitmap& bmp, TClipReport report, const std::func
 }
 
 bool ClipboardGuardRead(TClipReport report) {
+    // An empty clipboard is made to offer a bitmap, as for a writer, so the reader's own read
+    // fails and it reports a clipboard without a picture in its own words. Data of another kind
+    // is the user's and is left where it is.
+    if (!Clipboard()->HasFormat(CF_BITMAP) && Clipboard()->IsEmpty()) Clipboard()->AnnounceFormat(CF_BITMAP);
     if (Clipboard()->HasFormat(CF_BITMAP)) return true;
     ClipboardReport(report);
     return false;

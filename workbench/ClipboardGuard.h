@@ -48,8 +48,9 @@ void ClipboardReport(TClipReport report);
 // bitmap was written. Errors of the transfer itself are the caller's to catch.
 bool ClipboardGuardWrite(const TBitmap& bmp, TClipReport report, const std::function<void()>& prepare = {});
 
-// Whether the clipboard offers a bitmap to read; when it does not, `report` is shown. It never
-// changes the clipboard, so text or other data on it stay where they are.
+// Whether the clipboard offers a bitmap to read; when it does not, `report` is shown. An empty
+// clipboard is first made to offer a bitmap with no data behind it (so it passes, and the read
+// that follows fails); text or other data on the clipboard stay where they are.
 bool ClipboardGuardRead(TClipReport report);
 
 // "Try and Free it": drops one level of this program's hold on the clipboard, empties it and

@@ -26,6 +26,10 @@ public:
     virtual void Close() = 0;
     virtual void Empty() = 0;
     virtual bool IsFormatAvailable(unsigned format) const = 0;
+    // No data of any format, and nothing announced.
+    virtual bool IsEmpty() const {
+        return !IsFormatAvailable(CF_TEXT) && !IsFormatAvailable(CF_BITMAP) && !IsFormatAvailable(CF_PALETTE);
+    }
     virtual void SetText(const std::string& text) = 0;
     virtual void SetBitmap(const TBitmap& bmp) = 0;
     virtual void SetPalette(const HPALETTE& pal) = 0;
@@ -53,6 +57,7 @@ public:
     // Open, empty, close.
     void Clear();
     bool HasFormat(unsigned format) const;
+    bool IsEmpty() const { return system_->IsEmpty(); }
     // Offers a format with no data behind it (open, empty once, announce, close).
     void AnnounceFormat(unsigned format);
     // Open, empty once, the bitmap and (when it carries one) its palette, close.

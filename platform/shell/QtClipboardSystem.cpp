@@ -148,6 +148,14 @@ bool QtClipboardSystem::IsFormatAvailable(unsigned format) const {
     }
 }
 
+bool QtClipboardSystem::IsEmpty() const {
+    QClipboard* cb = board();
+    if (!cb) return true;
+    if (ours() && !announced_.empty()) return false;
+    const QMimeData* d = cb->mimeData();
+    return !d || d->formats().isEmpty();
+}
+
 void QtClipboardSystem::SetText(const std::string& text) {
     addFormat([&](QMimeData& d) { d.setText(QString::fromUtf8(text.data(), qsizetype(text.size()))); });
     announced_.erase(CF_TEXT);

@@ -13,6 +13,7 @@ public:
     void Close() override {}
     void Empty() override;
     bool IsFormatAvailable(unsigned format) const override;
+    bool IsEmpty() const override;
     void SetText(const std::string& text) override;
     void SetBitmap(const TBitmap& bmp) override;
     void SetPalette(const HPALETTE& pal) override;

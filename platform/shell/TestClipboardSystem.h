@@ -18,6 +18,7 @@ public:
     void Close() override { open_ = false; }
     void Empty() override;
     bool IsFormatAvailable(unsigned format) const override;
+    bool IsEmpty() const override { return formats_.empty(); }
     void SetText(const std::string& text) override;
     void SetBitmap(const TBitmap& bmp) override;
     void SetPalette(const HPALETTE& pal) override;

@@ -186,15 +186,29 @@ TEST_F(ClipboardGuardTest, ReadWithTextOnTheClipboardReportsAndKeepsTheText) {
     EXPECT_EQ(board->EmptyCalls(), 0);
 }
 
-TEST_F(ClipboardGuardTest, ReadOfAnEmptyClipboardGivesTheReadersReport) {
+// An empty clipboard is made to offer a bitmap with nothing behind it: the guard passes and the
+// reader's own read fails. Held by another program, it cannot be made to, and the guard reports.
+TEST_F(ClipboardGuardTest, ReadOfAnEmptyClipboardPassesAndTheReadFails) {
     for (TClipReport kind :
          {reportNoticeNotAvailableOrEmpty, reportBoxNotavailableError, reportMboxNotavailable}) {
         SCOPED_TRACE(ClipReportEntry(kind).text);
         clpform1->Hide();
+        board->SetHeldByOtherProgram(false);
+        Clipboard()->Clear();
+        size_t logged = ModalSeam().Log().size();
+        EXPECT_TRUE(ClipboardGuardRead(kind));
+        EXPECT_FALSE(clpform1->Visible());
+        EXPECT_EQ(ModalSeam().Log().size(), logged);
+        EXPECT_TRUE(board->IsFormatAvailable(CF_BITMAP));
+        TBitmap got;
+        EXPECT_THROW(Clipboard()->GetBitmap(got), EClipboardError);
+
+        Clipboard()->Clear();
+        board->SetHeldByOtherProgram(true);
         expectReport(kind, [&] { EXPECT_FALSE(ClipboardGuardRead(kind)); });
-        EXPECT_FALSE(board->IsFormatAvailable(CF_BITMAP)) << "no empty announcement is left behind";
-        EXPECT_EQ(board->EmptyCalls(), 0);
+        EXPECT_FALSE(board->IsFormatAvailable(CF_BITMAP));
     }
+    board->SetHeldByOtherProgram(false);
 }
 
 TEST_F(ClipboardGuardTest, ReadWithABitmapPassesQuietly) {

@@ -195,8 +195,8 @@ TEST_F(PasteEffectsTest, MirrorTwiceGivesTheFirstPictureBack) {
 // After a paste that never started the undo image is stale: no effect may bring it back.
 TEST_F(PasteEffectsTest, WithNoLivePasteNoEffectChangesAnything) {
     Clipboard()->Clear();
-    Pbook1->butpaste->Click();
-    clpform1->BitBtn1->Click();
+    ModalSeam().QueueScript<Tmydialog1>([](Tmydialog1& d) { d.b1->Click(); });
+    EXPECT_THROW(Pbook1->butpaste->Click(), EAbort); // nothing to read
     page().SetPixel(30, 30, clRed);
     const TBitmap before = page();
     for (TControl* b : effectButtons())

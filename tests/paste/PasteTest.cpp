@@ -211,24 +211,32 @@ TEST_F(PasteTest, RotateClipTurnsTheClipboardPictureEachTimeAndKeepsIt) {
 // A paste that never started leaves the panel up over an undo image from before the last
 // strokes: nothing on it may bring that image back or capture over it.
 TEST_F(PasteTest, AfterAFailedStartThePanelChangesNothing) {
-    for (const char* start : {"empty", "announced"}) {
+    for (const char* start : {"empty", "announced", "held"}) {
         SCOPED_TRACE(start);
         OrvantaTest::SetUp();
-        if (std::string(start) == "empty") {
-            Clipboard()->Clear();
-        } else {
-            Clipboard()->AnnounceFormat(CF_BITMAP);
-            ModalSeam().QueueScript<Tmydialog1>([](Tmydialog1& d) { d.b1->Click(); });
-        }
+        const std::string how = start;
+        Clipboard()->Clear();
+        if (how == "announced") Clipboard()->AnnounceFormat(CF_BITMAP);
+        if (how == "held") board->SetHeldByOtherProgram(true);
+        std::string said;
+        if (how != "held")
+            ModalSeam().QueueScript<Tmydialog1>([&](Tmydialog1& d) {
+                said = d.l1->Caption();
+                d.b1->Click();
+            });
         page().SetPixel(30, 30, clRed); // a stroke made after the undo image was taken
         const TBitmap before = page();
-        if (std::string(start) == "empty") {
+        if (how == "held") {
             Pbook1->butpaste->Click();
             EXPECT_TRUE(clpform1->Visible());
             EXPECT_EQ(clpform1->Label1->Caption(), "Clipboard Not Available or Empty");
             clpform1->BitBtn1->Click();
+            board->SetHeldByOtherProgram(false);
         } else {
+            // An empty clipboard passes the guard; the read then finds no picture.
             EXPECT_THROW(Pbook1->butpaste->Click(), EAbort);
+            EXPECT_EQ(said, "Clipboard empty or unavailable");
+            EXPECT_FALSE(clpform1->Visible());
         }
         Pbook1->cappaste = true; // as a template capture would have set it
         EXPECT_TRUE(Pbook1->pastepanel1->Visible());
