@@ -1,6 +1,7 @@
 #include "PictureLoader.h"
 
 #include "FileIO.h"
+#include "ImageBitmap.h"
 
 #include <QImage>
 
@@ -46,10 +47,6 @@ bool isPng(std::span<const std::uint8_t> d) {
     return d.size() >= 8 && std::memcmp(d.data(), sig, 8) == 0;
 }
 
-std::uint8_t overWhite(std::uint8_t c, std::uint8_t a) {
-    return std::uint8_t((c * a + 255 * (255 - a) + 127) / 255);
-}
-
 // One entry of an icon directory, with what its own header says.
 struct IconEntry {
     std::span<const std::uint8_t> data;
@@ -80,19 +77,7 @@ TBitmap pngIcon(std::span<const std::uint8_t> data, long long w, long long h) {
     if (!PictureSizeAllowed(w, h) || w > 4096 || h > 4096) iconFail("PNG entry too large");
     QImage img = QImage::fromData(data.data(), int(data.size()), "PNG");
     if (img.isNull()) iconFail("PNG entry does not decode");
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    TBitmap out(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        std::uint32_t* d = out.Row32(y);
-        for (int x = 0; x < img.width(); ++x) {
-            const std::uint8_t a = std::uint8_t(qAlpha(s[x]));
-            d[x] = 0xFF000000u | (std::uint32_t(overWhite(std::uint8_t(qRed(s[x])), a)) << 16) |
-                   (std::uint32_t(overWhite(std::uint8_t(qGreen(s[x])), a)) << 8) |
-                   overWhite(std::uint8_t(qBlue(s[x])), a);
-        }
-    }
-    return out;
+    return BitmapFromImage(img.convertToFormat(QImage::Format_ARGB32));
 }
 
 TBitmap dibIcon(std::span<const std::uint8_t> data) {
@@ -142,8 +127,8 @@ TBitmap dibIcon(std::span<const std::uint8_t> data) {
             std::uint32_t px = c[x] & 0xFFFFFFu;
             if (alpha) {
                 const std::uint8_t* p = d + table + row * xorStride + x * 4;
-                px = (std::uint32_t(overWhite(p[2], p[3])) << 16) |
-                     (std::uint32_t(overWhite(p[1], p[3])) << 8) | overWhite(p[0], p[3]);
+                px = (std::uint32_t(OverWhite(p[2], p[3])) << 16) |
+                     (std::uint32_t(OverWhite(p[1], p[3])) << 8) | OverWhite(p[0], p[3]);
             } else if (haveMask) {
                 const std::uint8_t m = d[xorEnd + row * andStride + x / 8];
                 if (m & (0x80 >> (x % 8))) px ^= 0xFFFFFFu;

@@ -1,5 +1,8 @@
 #include "QtClipboardSystem.h"
 
+#include "BmpCodec.h"
+#include "ImageBitmap.h"
+
 #include <QClipboard>
 #include <QDataStream>
 #include <QGuiApplication>
@@ -8,6 +11,7 @@
 #include <QMimeData>
 #include <cstring>
 #include <functional>
+#include <span>
 
 namespace {
 const char* kBitmapMime = "application/x-orvanta-bitmap";
@@ -48,12 +52,51 @@ QImage imageOf(const TBitmap& bmp) {
                 table[int(i)] = qRgb(e.peRed, e.peGreen, e.peBlue);
             }
         img.setColorTable(table);
-        return img.convertToFormat(QImage::Format_RGB32);
+        return img.copy(); // other programs get a palette picture too
     }
     return QImage(bmp.Bits(), bmp.Width(), bmp.Height(), bmp.BytesPerLine(), QImage::Format_RGB32).copy();
 }
 
 const char* kQtImageMime = "application/x-qt-image";
+
+// Pictures of other programs, read from their own bytes: the image the platform makes of them
+// has lost a palette picture's colour table (or, off X11, is not made at all).
+const char* const kPngMimes[] = {"image/png"};
+const char* const kBmpMimes[] = {"image/bmp", "image/x-bmp", "image/x-ms-bmp"};
+
+bool offersPicture(const QMimeData& d) {
+    for (const char* m : kPngMimes)
+        if (d.hasFormat(m)) return true;
+    for (const char* m : kBmpMimes)
+        if (d.hasFormat(m)) return true;
+    return d.hasImage();
+}
+
+// Another program's picture: palette pictures arrive as palette bitmaps with their colours,
+// and transparency is laid on white (the paste's see-through colour).
+bool pictureFrom(const QMimeData& d, TBitmap& out) {
+    for (const char* m : kPngMimes)
+        if (d.hasFormat(m)) {
+            const QImage img = QImage::fromData(d.data(m), "PNG");
+            if (!img.isNull()) {
+                out = BitmapFromImage(img);
+                return true;
+            }
+        }
+    for (const char* m : kBmpMimes)
+        if (d.hasFormat(m)) {
+            const QByteArray bytes = d.data(m);
+            try {
+                out = ReadBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        size_t(bytes.size())));
+                return true;
+            } catch (const EInvalidGraphic&) {
+            }
+        }
+    if (!d.hasImage()) return false;
+    out = BitmapFromImage(qvariant_cast<QImage>(d.imageData()));
+    return !out.Empty();
+}
 
 // The picture from the exact bitmap bytes (width, height, pixel format, palette, rows).
 QImage imageFromExact(const QByteArray& exact) {
@@ -140,7 +183,7 @@ bool QtClipboardSystem::IsFormatAvailable(unsigned format) const {
         return d->hasText();
     case CF_BITMAP:
     case CF_DIB:
-        return d->hasImage() || d->hasFormat(kBitmapMime);
+        return d->hasFormat(kBitmapMime) || offersPicture(*d);
     case CF_PALETTE:
         return d->hasFormat(kPaletteMime);
     default:
@@ -222,12 +265,8 @@ bool QtClipboardSystem::GetBitmap(TBitmap& bmp) const {
             }
         }
     }
-    if (!d->hasImage()) return false;
-    QImage img = qvariant_cast<QImage>(d->imageData()).convertToFormat(QImage::Format_RGB32);
-    if (img.isNull()) return false;
-    TBitmap out(img.width(), img.height(), pf24bit);
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(out.ScanLine(y), img.constScanLine(y), size_t(img.width()) * 4);
+    TBitmap out;
+    if (!pictureFrom(*d, out)) return false;
     bmp.Assign(out);
     return true;
 }

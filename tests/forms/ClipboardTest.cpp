@@ -1,7 +1,9 @@
 #include "Clipboard.h"
+#include "BmpCodec.h"
 #include "QtClipboardSystem.h"
 #include "TestClipboardSystem.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -169,6 +171,91 @@ TEST(QtClipboard, APutPictureIsHeldOnceAndShownToOthersAsAPicture) {
     TBitmap got;
     Clipboard()->GetBitmap(got);
     EXPECT_EQ(got.GetPixel(1999, 1999), clBlue);
+    SetClipboardSystem(nullptr);
+}
+
+// A picture as another program offers it: its own bytes under its own type.
+void offerFromOtherProgram(const char* mime, const QByteArray& bytes) {
+    auto* m = new QMimeData;
+    m->setData(QString::fromLatin1(mime), bytes);
+    QGuiApplication::clipboard()->setMimeData(m);
+}
+
+QByteArray pngOf(const QImage& img) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+TEST(QtClipboard, PicturesOfOtherProgramsKeepTheirPaletteAndLieOnWhite) {
+    SetClipboardSystem(std::make_shared<QtClipboardSystem>());
+    TBitmap got;
+
+    // An 8-bit BMP with a colour table of 256 colourful entries.
+    std::vector<PALETTEENTRY> colours(256);
+    for (int i = 0; i < 256; ++i)
+        colours[size_t(i)] = {std::uint8_t(i), std::uint8_t(i * 3), std::uint8_t(255 - i), 0};
+    TBitmap bmp(16, 16, pf8bit);
+    bmp.SetPalette(CreatePalette(colours));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            bmp.ScanLine(y)[x] = std::uint8_t(x + 16 * y);
+    const std::vector<std::uint8_t> file = WriteBmp(bmp);
+    offerFromOtherProgram("image/bmp",
+                          QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
+    ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+    Clipboard()->GetBitmap(got);
+    EXPECT_EQ(got.PixelFormat(), pf8bit);
+    ASSERT_TRUE(got.Palette());
+    EXPECT_EQ(got.Palette()->entries, colours);
+    EXPECT_EQ(got.ScanLine(15)[15], 255);
+    EXPECT_EQ(got.ScanLine(3)[7], 55);
+
+    // A palette PNG of 16 colours: the table is padded with black to 256 entries.
+    QImage pal(8, 4, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 16; ++i)
+        table << qRgb(i * 16, 255 - i * 16, 100);
+    pal.setColorTable(table);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            pal.setPixel(x, y, uint((x + y * 8) % 16));
+    offerFromOtherProgram("image/png", pngOf(pal));
+    ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+    Clipboard()->GetBitmap(got);
+    EXPECT_EQ(got.PixelFormat(), pf8bit);
+    ASSERT_TRUE(got.Palette());
+    ASSERT_EQ(got.Palette()->entries.size(), 256u);
+    EXPECT_EQ(got.Palette()->entries[5], (PALETTEENTRY{80, 175, 100, 0}));
+    EXPECT_EQ(got.Palette()->entries[16], (PALETTEENTRY{0, 0, 0, 0}));
+    EXPECT_EQ(got.ScanLine(2)[3], 3);
+    EXPECT_EQ(got.GetPixel(5, 0), RGB(80, 175, 100));
+
+    // A picture with transparent surroundings (500 of its 800 pixels) and a half-seen pixel.
+    QImage rgba(20, 40, QImage::Format_ARGB32);
+    rgba.fill(qRgba(0, 0, 0, 0));
+    for (int y = 25; y < 40; ++y)
+        for (int x = 0; x < 20; ++x)
+            rgba.setPixel(x, y, qRgba(200, 0, 0, 255));
+    rgba.setPixel(3, 30, qRgba(0, 0, 255, 128));
+    offerFromOtherProgram("image/png", pngOf(rgba));
+    Clipboard()->GetBitmap(got);
+    EXPECT_EQ(got.PixelFormat(), pf24bit);
+    int white = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x)
+            white += got.GetPixel(x, y) == clWhite;
+    EXPECT_EQ(white, 500);
+    EXPECT_EQ(got.GetPixel(0, 39), RGB(200, 0, 0));
+    EXPECT_EQ(got.GetPixel(3, 30), RGB(127, 127, 255));
+
+    // Our own palette bitmap is offered to other programs as a palette picture.
+    Clipboard()->Assign(bmp);
+    const QImage shown = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    EXPECT_EQ(shown.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(shown.pixel(15, 15), qRgb(255, 253, 0));
     SetClipboardSystem(nullptr);
 }
 

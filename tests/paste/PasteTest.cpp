@@ -2,8 +2,10 @@
 // buttons and the page's mouse events, over an in-memory clipboard.
 #include "PasteFixture.h"
 
+#include "BmpCodec.h"
 #include "Clpfrm.h"
 #include "Palette.h"
+#include "QtClipboardSystem.h"
 #include "TCheckBox.h"
 #include "TPanel.h"
 #include "TScrollBox.h"
@@ -12,6 +14,10 @@
 #include "TSpinButton.h"
 #include "TSpinEdit.h"
 #include "cliprotate.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace {
 
@@ -175,6 +181,48 @@ TEST_F(PasteTest, OnlyTwoDifferent256ColourPalettesAreMapped) {
         EXPECT_EQ(e, c.after) << c.what;
         Pbook1->SpeedButton3->Click();
     }
+}
+
+// Another program's 256-colour picture, offered through the system clipboard, pasted on a page
+// of 256 greys: the clip takes the page's palette and every pasted pixel is the page's grey
+// nearest to the clip's colour.
+TEST_F(PasteTest, AColourfulClipFromAnotherProgramTakesTheGreyPagesPalette) {
+    std::vector<PALETTEENTRY> greys(256), colours(256);
+    for (int i = 0; i < 256; ++i) {
+        greys[size_t(i)] = {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0};
+        colours[size_t(i)] = {std::uint8_t(i), std::uint8_t(i * 3), std::uint8_t(255 - i), 0};
+    }
+    TBitmap grey(60, 40, pf8bit);
+    grey.SetPalette(CreatePalette(greys));
+    std::fill_n(grey.Bits(), grey.BytesPerLine() * grey.Height(), 128);
+    Pbook1->ptbox1->Picture().Assign(grey);
+    Pbook1->initpages();
+    TBitmap colourful(32, 8, pf8bit);
+    colourful.SetPalette(CreatePalette(colours));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x)
+            colourful.ScanLine(y)[x] = std::uint8_t(x + 32 * y);
+    const std::vector<std::uint8_t> file = WriteBmp(colourful);
+    SetClipboardSystem(std::make_shared<QtClipboardSystem>());
+    auto* offered = new QMimeData;
+    offered->setData("image/bmp",
+                     QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
+    QGuiApplication::clipboard()->setMimeData(offered);
+
+    Pbook1->butpaste->Click();
+    SetClipboardSystem(board);
+    ASSERT_EQ(clip().PixelFormat(), pf8bit);
+    for (int i = 1; i <= 254; ++i)
+        ASSERT_EQ(clip().Palette()->entries[size_t(i)], greys[size_t(i)]) << i;
+    EXPECT_EQ(page().PixelFormat(), pf8bit);
+    EXPECT_EQ(page().Palette()->entries, greys);
+    const TPoint o = Pbook1->pasteOrigin();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int nearest = GetNearestPaletteIndex(page().Palette(), clip().GetPixel(x, y));
+            ASSERT_EQ(page().ScanLine(o.y + y)[o.x + x], nearest) << x << "," << y;
+        }
+    Pbook1->SpeedButton3->Click();
 }
 
 TEST_F(PasteTest, ScrollingThePageKeepsThePasteOnItsPixels) {
