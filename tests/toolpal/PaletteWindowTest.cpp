@@ -65,6 +65,7 @@ TEST_F(PaletteWindowTest, HelpPanelSlidesInAndIsParkedByOk) {
 
 TEST_F(PaletteWindowTest, TemplateCaptureFillsTheHelpTextAndOkEndsIt) {
     TForm3& p = *Form3;
+    Clipboard()->Assign(TBitmap(8, 8)); // the template
     p.BitBtn37->Click();
     EXPECT_EQ(p.Panel9->Left(), 0);
     ASSERT_EQ(p.Memo1->Lines().Count(), 9);
