@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 // ---- TComponent ------------------------------------------------------------------------------
@@ -75,17 +77,42 @@ class ControlEventFilter : public QObject {
 public:
     explicit ControlEventFilter(TControl* c) : control_(c) {}
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (obj != control_->widget_) return false;
+        if (obj == control_->widget_) return widgetEvent(obj, e);
+        if (obj == control_->mouseWidget_ && isButtonOrMove(e)) return innerEvent(obj, e);
+        return false;
+    }
+
+private:
+    bool widgetEvent(QObject* obj, QEvent* e) {
         if (!isButtonOrMove(e)) return control_->filterEvent(e);
         // A mouse event over a control is that control's alone: once the control and its widget
-        // have seen it, it is accepted, so Qt does not hand it on to the parent's handlers.
+        // have seen it, it is accepted, so Qt does not hand it on to the parent's handlers. Where
+        // an inner widget takes the pointer, the rest (a frame) is no part of the client area.
         QPointer<QObject> alive(obj);
-        if (!control_->filterEvent(e) && alive) obj->event(e);
+        if (control_->mouseWidget_) {
+            obj->event(e);
+        } else if (!control_->filterEvent(e) && alive) {
+            obj->event(e);
+        }
         e->accept();
         return true;
     }
 
-private:
+    bool innerEvent(QObject* obj, QEvent* e) {
+        QPointer<QObject> alive(obj);
+        auto own = [&] {
+            if (alive && control_->innerHandling_) control_->innerHandling_(e);
+        };
+        if (e->type() == QEvent::MouseMove) {
+            if (!control_->filterEvent(e)) own();
+        } else {
+            own();
+            if (alive) control_->filterEvent(e);
+        }
+        e->accept();
+        return true;
+    }
+
     static bool isButtonOrMove(const QEvent* e) {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -125,6 +152,7 @@ TControl::~TControl() {
     DragDrop::Forget(this);
     if (parent_) parent_->removeControl(this);
     parent_ = nullptr;
+    if (mouseWidget_) mouseWidget_->removeEventFilter(filter_);
     if (guard_) {
         guard_->removeEventFilter(filter_);
         guard_->setProperty(kControlProperty, QVariant());
@@ -198,13 +226,22 @@ void TControl::ApplyGeometry() {
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
-    QPoint g = widget_->mapToGlobal(QPoint(p.x, p.y));
+    QPoint g = MouseWidget()->mapToGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
-    QPoint l = widget_->mapFromGlobal(QPoint(p.x, p.y));
+    QPoint l = MouseWidget()->mapFromGlobal(QPoint(p.x, p.y));
     return {l.x(), l.y()};
+}
+
+void TControl::SetMouseWidget(QWidget* inner, std::function<void(QEvent*)> ownHandling) {
+    if (mouseWidget_) mouseWidget_->removeEventFilter(filter_);
+    mouseWidget_ = inner;
+    innerHandling_ = std::move(ownHandling);
+    if (!inner) return;
+    inner->setMouseTracking(true);
+    inner->installEventFilter(filter_);
 }
 
 void TControl::SetVisible(bool v) {
@@ -234,8 +271,14 @@ void TControl::SetEnabled(bool e) {
 }
 
 void TControl::SetHint(const std::string& h) {
+    const QString shown = widget_->toolTip();
     hint_ = h;
     widget_->setToolTip(ToQString(h));
+    // A hint on the screen follows its control's new text while the pointer stays over it (a
+    // list whose hint names the item under the pointer).
+    if (QToolTip::isVisible() && QToolTip::text() == shown && widget_->underMouse() &&
+        shown != widget_->toolTip())
+        QToolTip::showText(QCursor::pos(), widget_->toolTip(), MouseWidget());
 }
 
 void TControl::SetShowHint(bool s) {
@@ -382,13 +425,13 @@ bool TControl::HandleEvent(QEvent* e) {
         pressed_ = me->button() == Qt::LeftButton;
         MouseDown(buttonOf(me->button()), ShiftFromQt(me->modifiers(), me->buttons()), p.x(), p.y());
         if (me->button() == Qt::LeftButton && dragMode_ == dmAutomatic && !DragDrop::Source())
-            BeginDrag(false);
+            DragDrop::Begin(this, false, -1, me->globalPosition().toPoint());
         return false;
     }
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(e);
         QPoint p = me->position().toPoint();
-        if (me->button() == Qt::LeftButton) DblClick();
+        if (me->button() == Qt::LeftButton && dblClickOnMouse_) DblClick();
         MouseDown(buttonOf(me->button()), ShiftFromQt(me->modifiers(), me->buttons()) | ssDouble, p.x(),
                   p.y());
         return false;

@@ -173,6 +173,9 @@ public:
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
+    // The widget the pointer's events land on, whose area is the client area: the control's own,
+    // or an inner one (the viewport of a list).
+    QWidget* MouseWidget() const { return mouseWidget_ ? mouseWidget_.data() : widget_; }
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool v);
@@ -256,6 +259,12 @@ public:
 protected:
     // Every event of the widget passes here first; return true to consume it.
     virtual bool HandleEvent(QEvent* e);
+    // Names the inner widget that the pointer's events land on. Its presses, moves and releases
+    // are the control's own (OnMouseDown..., drags), in the inner widget's coordinates, and
+    // `ownHandling` still gives them to the widget for its own work (selecting, scrolling): first
+    // for presses and releases, as the platform's list selects the item under the pointer before
+    // the program hears of it; moves only when no drag of the control took them.
+    void SetMouseWidget(QWidget* inner, std::function<void(QEvent*)> ownHandling);
     // Drawing of TPaintHost controls, in client coordinates.
     virtual void Paint(QPainter& p, const QRect& dirty);
     // After the bounds changed (from code or from Qt).
@@ -269,6 +278,9 @@ protected:
     // Whether a left press and release in the control is a click (controls without a click of
     // their own, such as images, panels and labels).
     bool clickOnMouseUp_ = true;
+    // Whether a left double click raises OnDblClick (controls whose widget reports its own double
+    // clicks, such as lists on their items, turn it off).
+    bool dblClickOnMouse_ = true;
     virtual void ApplyGeometry();
     virtual void ApplyVisible();
     void SetDesignSize(int w, int h); // a default size without firing OnResize
@@ -304,6 +316,8 @@ private:
     int changeDepth_ = 0;
     QObject* filter_ = nullptr;
     QPointer<QWidget> guard_;
+    QPointer<QWidget> mouseWidget_;
+    std::function<void(QEvent*)> innerHandling_;
 };
 
 // A control that holds other controls.

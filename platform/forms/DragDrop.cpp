@@ -60,12 +60,12 @@ bool Pending() {
     return state().pending;
 }
 
-void Begin(TControl* source, bool immediate, int threshold) {
+void Begin(TControl* source, bool immediate, int threshold, std::optional<QPoint> start) {
     State& s = state();
     if (s.source || !source) return;
     s.source = source;
     s.threshold = threshold < 0 ? 5 : threshold;
-    s.start = QGuiApplication::instance() ? QCursor::pos() : QPoint();
+    s.start = start ? *start : QGuiApplication::instance() ? QCursor::pos() : QPoint();
     if (immediate)
         activate();
     else
@@ -117,7 +117,7 @@ void MouseMovedTo(const QPoint& global) {
     QWidget* w = QApplication::widgetAt(global);
     TControl* c = w ? TControl::FromWidget(w) : nullptr;
     if (c) {
-        QPoint local = c->Widget()->mapFromGlobal(global);
+        QPoint local = c->MouseWidget()->mapFromGlobal(global);
         MoveTo(c, local.x(), local.y());
     } else {
         MoveTo(nullptr, 0, 0);

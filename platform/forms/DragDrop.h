@@ -1,6 +1,8 @@
 #pragma once
 #include "Controls.h"
 
+#include <optional>
+
 // Dragging one control onto another inside the program. A drag starts with
 // TControl::BeginDrag (or a press on a control in dmAutomatic mode); mouse moves with the button
 // held go to the control under the pointer as OnDragOver, the release drops on it when it
@@ -12,7 +14,9 @@ TControl* Source();
 bool Active();  // the drag has begun (OnStartDrag ran)
 bool Pending(); // BeginDrag(false) waiting for the mouse to move
 
-void Begin(TControl* source, bool immediate, int threshold);
+// The threshold counts from `start` (global), the press that began it, or else from where the
+// pointer is now.
+void Begin(TControl* source, bool immediate, int threshold, std::optional<QPoint> start = std::nullopt);
 // The pointer is over `target` (null: over nothing of ours) at client point (x, y). Raises
 // dsDragLeave on the previous target and dsDragEnter/dsDragMove on this one; returns whether the
 // target accepts.

@@ -15,6 +15,13 @@ QListWidgetItem* makeItem(const std::string& s) {
     return item;
 }
 
+// The list widget, with its viewport's own event handling open to the control, which gives it
+// the pointer's events it has seen.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::viewportEvent;
+};
+
 std::string itemBytes(const QListWidgetItem* item) {
     QVariant v = item->data(Qt::UserRole);
     if (!v.isValid()) return FromQString(item->text());
@@ -66,15 +73,19 @@ private:
 };
 
 TListBox::TListBox(TComponent* owner, TWinControl* parent)
-    : TWinControl(owner, parent, new QListWidget), items_(std::make_unique<ListItems>(this)) {
+    : TWinControl(owner, parent, new ListWidget), items_(std::make_unique<ListItems>(this)) {
     clickOnMouseUp_ = false;
+    dblClickOnMouse_ = false;
     SetTabStop(true);
     SetColor(clWindow);
     SetDesignSize(121, 97);
     List()->setUniformItemSizes(true);
+    // The pointer's events land on the viewport, whose area is the list's client area.
+    SetMouseWidget(List()->viewport(),
+                   [this](QEvent* e) { static_cast<ListWidget*>(List())->viewportEvent(e); });
     QObject::connect(List(), &QListWidget::itemClicked,
                      [this](QListWidgetItem*) { Application->Guard([this] { Click(); }); });
-    // The list's mouse events reach its viewport, not the list itself.
+    // A double click is the list's on an item only.
     QObject::connect(List(), &QListWidget::itemDoubleClicked,
                      [this](QListWidgetItem*) { Application->Guard([this] { DblClick(); }); });
     QObject::connect(List(), &QListWidget::currentRowChanged, [this](int) {

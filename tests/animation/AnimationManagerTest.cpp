@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "OrvantaFixture.h"
 #include "PictureWriters.h"
+#include "RealEvents.h"
 #include "TCheckBox.h"
 #include "TLabel.h"
 #include "TListBox.h"
@@ -24,6 +25,7 @@
 #include "scrntest.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <cerrno>
 #include <filesystem>
 
@@ -166,6 +168,33 @@ TEST_F(AnimManagerTest, AListBoxDroppedOnThePlayListAddsItsSelectedItemsAsShown)
     EXPECT_FALSE(m.chksaved->Checked());
     EXPECT_EQ(m.DirectoryListBox1->DragMode(), dmAutomatic); // the folder list drags by itself
     EXPECT_EQ(m.Image3->DragMode(), dmAutomatic);
+}
+
+// The user's pointer: a drag that starts on a folder of the folder list and ends over the play
+// list, and a pointer moving over the play list's items.
+TEST_F(AnimManagerTest, AFolderDraggedWithThePointerOntoThePlayListIsAppendedAsShown) {
+    std::filesystem::create_directory(frames->path() / "scenes");
+    m.DirectoryListBox1->SetDirectory(frames->path().string());
+    m.Show();
+    playList({"a.bmp", "b.bmp"});
+    QListWidget* folders = m.DirectoryListBox1->List();
+    QListWidget* play = m.ListBox1->List();
+    const int row = m.DirectoryListBox1->Items().IndexOf("scenes");
+    ASSERT_GE(row, 0);
+    const QPoint from = folders->visualItemRect(folders->item(row)).center();
+    realevents::drag(folders->viewport(), from, play->viewport(), QPoint(20, 60));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.bmp", "b.bmp", "scenes"}));
+    EXPECT_FALSE(m.chksaved->Checked());
+    EXPECT_EQ(m.DirectoryListBox1->Directory(), frames->path().string()); // a drag is no double click
+
+    // The hint names the item under the pointer, and the list itself past the last item.
+    for (int i : {1, 0, 2}) {
+        realevents::send(play->viewport(), QEvent::MouseMove, play->visualItemRect(play->item(i)).center());
+        EXPECT_EQ(m.ListBox1->Hint(), m.ListBox1->Items().Get(i));
+    }
+    realevents::send(play->viewport(), QEvent::MouseMove, QPoint(10, play->viewport()->height() - 2));
+    EXPECT_EQ(m.ListBox1->Hint(), "These Filenames will be played");
+    m.ListBox1->SetHint("These Filenames Will be played"); // as made, for the tests that follow
 }
 
 TEST_F(AnimManagerTest, EditsDuringAPreviewEndItAtTheNextTickWithTheNamesUnmarked) {

@@ -33,6 +33,25 @@ inline void click(TControl* c, QPoint at, Qt::MouseButton button = Qt::LeftButto
     click(c->Widget(), at, button);
 }
 
+// A drag with the left button as the pointer makes it: a press on `from` at `at`, moves with the
+// button held in `steps` steps to `to` on `over`, and the release there. The widget pressed holds
+// the pointer while the button is down, so every move and the release go to it, placed in its
+// coordinates.
+inline void drag(QWidget* from, QPoint at, QWidget* over, QPoint to, int steps = 4) {
+    auto deliver = [from](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(from->mapFromGlobal(global)), QPointF(global), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(from, &e);
+    };
+    const QPoint start = from->mapToGlobal(at), end = over->mapToGlobal(to);
+    send(from, QEvent::MouseMove, at);
+    deliver(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i)
+        deliver(QEvent::MouseMove, start + (end - start) * i / steps, Qt::LeftButton);
+    deliver(QEvent::MouseButtonRelease, end, Qt::NoButton);
+}
+
 // A click in the middle of a control.
 inline void click(TControl* c) {
     click(c, QPoint(c->Width() / 2, c->Height() / 2));

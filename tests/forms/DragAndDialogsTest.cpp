@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,76 @@ TEST_F(DragAndDialogsTest, DoubleClickOnAListItemWithRealEvents) {
     EXPECT_EQ(opened, 1);
     doubleClick(folders, folders->Items().Count() - 1);
     EXPECT_EQ(folders->Directory(), (dir.path() / "Sub").string());
+}
+
+// Every kind of list hears the pointer over its items as the platform's lists do: press, move and
+// release in client coordinates (the press after the list chose the item under it), one click and
+// one double click, and drags started from it and dropped on it.
+TEST_F(DragAndDialogsTest, ListsHearThePointerOnTheirItems) {
+    TestFolder dir;
+    for (const char* sub : {"a", "b", "c"})
+        std::filesystem::create_directory(dir.path() / sub);
+    for (const char* f : {"a.bmp", "b.bmp", "c.bmp"})
+        std::ofstream(dir.file(f)) << "x";
+    form.SetBounds(0, 0, 400, 300);
+    form.Show();
+    auto* plain = new TListBox(&form, &form);
+    plain->Items().SetStrings({"one", "two", "three"});
+    auto* files = new TFileListBox(&form, &form);
+    files->SetDirectory(dir.path().string());
+    auto* folders = new TDirectoryListBox(&form, &form);
+    folders->SetDirectory(dir.path().string());
+    folders->OnDblClick = nullptr; // the double click is counted here, not followed
+    auto* site = new TListBox(&form, &form);
+    site->SetBounds(260, 0, 120, 200);
+
+    TListBox* lists[] = {plain, files, folders};
+    for (TListBox* list : lists) {
+        list->SetBounds(0, 0, 200, 200);
+        list->BringToFront();
+        QWidget* view = list->List()->viewport();
+        const int row = 1;
+        const QPoint at = list->List()->visualItemRect(list->List()->item(row)).center();
+        std::vector<std::string> log;
+        auto point = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+        list->OnMouseDown = [&](TObject*, TMouseButton, TShiftState sh, int x, int y) {
+            log.push_back((sh & ssDouble ? "down2 " : "down ") + point(x, y) + " item " +
+                          std::to_string(list->ItemIndex()));
+        };
+        list->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+            log.push_back("move " + point(x, y));
+        };
+        list->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+            log.push_back("up " + point(x, y));
+        };
+        list->OnClick = [&](TObject*) { log.push_back("click"); };
+        list->OnDblClick = [&](TObject*) { log.push_back("dblclick"); };
+        list->OnStartDrag = [&](TObject*) { log.push_back("start drag"); };
+        const std::string p = point(at.x(), at.y());
+        realevents::click(view, at);
+        realevents::send(view, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        realevents::send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        const std::string what = list == plain ? "list box" : list == files ? "file list" : "folder list";
+        EXPECT_EQ(log, (std::vector<std::string>{"move " + p, "down " + p + " item 1", "click", "up " + p,
+                                                 "dblclick", "down2 " + p + " item 1", "up " + p}))
+            << what;
+
+        log.clear();
+        list->SetDragMode(dmAutomatic);
+        std::string dropped;
+        site->OnDragOver = [&](TObject*, TObject* src, int, int, TDragState, bool& accept) {
+            accept = src == list;
+        };
+        site->OnDragDrop = [&](TObject*, TObject* src, int x, int y) {
+            auto* from = static_cast<TListBox*>(src);
+            dropped = from->Items().Get(from->ItemIndex()) + " at " + point(x, y);
+        };
+        realevents::drag(view, at, site->List()->viewport(), QPoint(30, 40));
+        EXPECT_EQ(dropped, list->Items().Get(row) + " at 30,40") << what;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "start drag"), 1) << what;
+        EXPECT_FALSE(DragDrop::Source()) << what;
+        list->SetDragMode(dmManual);
+    }
 }
 
 TEST_F(DragAndDialogsTest, MenuItemsClickCheckAndNest) {
