@@ -319,7 +319,9 @@ TBitmap decode(std::span<const std::uint8_t> data, const DecodeOptions& o, const
     return out;
 }
 
-std::vector<std::uint8_t> encode(const TBitmap& b, int quality, bool progressive) {
+} // namespace
+
+std::vector<std::uint8_t> encodeJpeg(const TBitmap& b, int quality, bool progressive) {
     if (b.Empty()) throw EInvalidGraphic("JPEG error: there is no picture to compress", "empty picture");
     const int w = b.Width(), h = b.Height();
     std::vector<std::uint8_t> out;
@@ -333,7 +335,7 @@ std::vector<std::uint8_t> encode(const TBitmap& b, int quality, bool progressive
     ci.input_components = 4;
     ci.in_color_space = JCS_EXT_BGRX; // the bitmap's own word layout, read in place
     jpeg_set_defaults(&ci);
-    jpeg_set_quality(&ci, quality, TRUE);
+    jpeg_set_quality(&ci, std::clamp(quality, 1, 100), TRUE);
     if (progressive) jpeg_simple_progression(&ci);
     jpeg_start_compress(&ci, TRUE);
 
@@ -370,8 +372,6 @@ std::vector<std::uint8_t> encode(const TBitmap& b, int quality, bool progressive
     jpeg_finish_compress(&ci);
     return out;
 }
-
-} // namespace
 
 void TJPEGImage::decodeOptionChanged() {
     if (!bitmapIsSource_ && hasData()) {
@@ -481,7 +481,12 @@ void TJPEGImage::SaveToFile(const std::string& fileName) {
 }
 
 void TJPEGImage::Assign(const TBitmap& source) {
-    Assign(TBitmap(source));
+    bitmap_.Assign(source); // into the memory a picture of the same size held before
+    haveBitmap_ = !bitmap_.Empty();
+    bitmapIsSource_ = true;
+    data_.reset();
+    imageWidth_ = bitmap_.Width();
+    imageHeight_ = bitmap_.Height();
 }
 
 void TJPEGImage::Assign(TBitmap&& source) {
@@ -495,7 +500,7 @@ void TJPEGImage::Assign(TBitmap&& source) {
 
 void TJPEGImage::Compress() {
     DIBNeeded();
-    std::vector<std::uint8_t> bytes = encode(bitmap_, quality_, progressiveEncoding_);
+    std::vector<std::uint8_t> bytes = encodeJpeg(bitmap_, quality_, progressiveEncoding_);
     data_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     imageWidth_ = bitmap_.Width();
     imageHeight_ = bitmap_.Height();

@@ -29,6 +29,10 @@ enum TProgressStage { psStarting, psRunning, psEnding };
 // colours chosen for the picture (a grey ramp for greyscale output). Broken, truncated or
 // oversized data throws EInvalidGraphic ("JPEG error #n: ..."), and the object keeps what it
 // held before the failing call.
+// The bitmap compressed as JPEG at quality 1..100 (clamped), progressive or baseline, read
+// straight from its rows. An empty bitmap throws EInvalidGraphic.
+std::vector<std::uint8_t> encodeJpeg(const TBitmap& bitmap, int quality, bool progressive);
+
 class TJPEGImage {
 public:
     TJPEGImage() = default;

@@ -52,13 +52,9 @@ void WriteBmpPicture(const TBitmap& bmp, const std::string& fileName) {
     SaveBmpToFile(bmp, fileName);
 }
 
+// Compressed from the picture's own rows: no copy of a page-sized picture first.
 std::vector<std::uint8_t> EncodeJpegPicture(const TBitmap& bmp, int quality, bool progressive) {
-    TJPEGImage jpeg;
-    jpeg.Assign(bmp);
-    jpeg.SetCompressionQuality(quality);
-    jpeg.SetProgressiveEncoding(progressive);
-    jpeg.Compress();
-    return jpeg.Data();
+    return encodeJpeg(bmp, quality, progressive);
 }
 
 void WriteJpegPicture(const TBitmap& bmp, const std::string& fileName, int quality, bool progressive) {

@@ -80,6 +80,26 @@ TEST(PictureWriters, JpegFollowsTheQualityAndTheProgressiveOption) {
     }
 }
 
+TEST(PictureWriters, JpegHoldsQualityWithinItsRangeAndReadsPaletteColours) {
+    const TBitmap b = picture();
+    TBitmap indexed = b;
+    indexed.SetPixelFormat(pf8bit);
+    TBitmap indexedAsColour = indexed;
+    indexedAsColour.SetPixelFormat(pf24bit);
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        EXPECT_EQ(EncodeJpegPicture(b, 0, progressive), EncodeJpegPicture(b, 1, progressive));
+        EXPECT_EQ(EncodeJpegPicture(b, 150, progressive), EncodeJpegPicture(b, 100, progressive));
+        EXPECT_EQ(EncodeJpegPicture(indexed, 80, progressive),
+                  EncodeJpegPicture(indexedAsColour, 80, progressive));
+        TJPEGImage j;
+        j.Assign(b);
+        j.SetCompressionQuality(80);
+        j.SetProgressiveEncoding(progressive);
+        EXPECT_EQ(j.Data(), EncodeJpegPicture(b, 80, progressive));
+    }
+}
+
 TEST(PictureWriters, JpegFileDecodesToThePicture) {
     TestFolder dir;
     WriteJpegPicture(picture(), dir.file("a.jpg"), 100, true);
