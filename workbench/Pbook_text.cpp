@@ -214,9 +214,11 @@ void TPbook1::PrintText1Click(TObject* Sender) {
 }
 
 TBitmap TPbook1::textPicture() {
-    // With word wrap on, the lines as the tab shows them, so the picture looks like the tab.
-    const std::vector<std::string> lines =
-        RichEdit2->WordWrap() ? RichEdit2->displayLines() : RichEdit2->Lines().ToVector();
+    // With word wrap on, the lines as the tab shows them, so the picture looks like the tab. Each
+    // character's attributes are read at its own place in the text, which counts the paragraph
+    // breaks between the lines too.
+    std::vector<int> starts;
+    const std::vector<std::string> lines = RichEdit2->displayLines(&starts);
     if (lines.empty()) return TBitmap();
     std::vector<std::vector<std::string>> chars;
     chars.reserve(lines.size());
@@ -227,8 +229,9 @@ TBitmap TPbook1::textPicture() {
     TCanvas& canvas = picture.Canvas();
     // The row table grows with the text rather than stopping at a fixed number of rows.
     std::vector<int> top(lines.size());
-    int k = 0, y = 0, pitch = 0;
+    int y = 0, pitch = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
+        int k = starts[i];
         TFont measured;
         bool anyMeasured = false;
         int height = 0;
@@ -269,8 +272,9 @@ TBitmap TPbook1::textPicture() {
         if (added) it->second = canvas.TextWidth(ch);
         return it->second;
     };
-    k = 0;
+    int k = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
+        k = starts[i];
         int x = 0;
         // Characters that follow in one font go out together when together they are exactly as
         // wide as one by one, which puts every glyph where its own TextOut would.

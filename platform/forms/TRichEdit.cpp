@@ -648,8 +648,9 @@ void TParaAttributes::SetRightIndent(int points) {
 
 // ---- TRichEditStrings ------------------------------------------------------------------------
 
-std::vector<std::string> TRichEdit::displayLines() const {
+std::vector<std::string> TRichEdit::displayLines(std::vector<int>* starts) const {
     std::vector<std::string> out;
+    if (starts) starts->clear();
     QTextDocument* d = Edit()->document();
     const int n = lines_.Count();
     for (int i = 0; i < n; ++i) {
@@ -662,11 +663,13 @@ std::vector<std::string> TRichEdit::displayLines() const {
         }
         if (!layout || layout->lineCount() <= 1) {
             out.push_back(TextOf(text));
+            if (starts) starts->push_back(b.position());
             continue;
         }
         for (int k = 0; k < layout->lineCount(); ++k) {
             const QTextLine line = layout->lineAt(k);
             out.push_back(TextOf(text.mid(line.textStart(), line.textLength())));
+            if (starts) starts->push_back(b.position() + line.textStart());
         }
     }
     return out;

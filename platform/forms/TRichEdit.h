@@ -107,8 +107,9 @@ public:
     const TRichEditStrings& Lines() const { return lines_; }
     // The lines as the control shows them: with word wrap on, each line of Lines broken where
     // the control wraps it (a wrapped line keeps the spaces it ends with, so the lines of a
-    // paragraph still add up to it); with word wrap off, the lines of Lines.
-    std::vector<std::string> displayLines() const;
+    // paragraph still add up to it); with word wrap off, the lines of Lines. `starts`, when
+    // given, receives the position of each line's first character.
+    std::vector<std::string> displayLines(std::vector<int>* starts = nullptr) const;
     void Clear();
     void SelectAll();
 

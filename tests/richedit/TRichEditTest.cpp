@@ -267,8 +267,17 @@ TEST(TRichEdit, DisplayLinesBreakParagraphsWhereTheControlWraps) {
     for (int i = 0; i < 12; ++i)
         words += "wrapped ";
     r->Lines().SetText(words + "\nshort\n\nend");
-    const std::vector<std::string> shown = r->displayLines();
+    std::vector<int> starts;
+    const std::vector<std::string> shown = r->displayLines(&starts);
     ASSERT_GE(shown.size(), 5u);
+    // Each line starts where the one before ends; a paragraph break takes one place.
+    ASSERT_EQ(starts.size(), shown.size());
+    const int firstEnd = int(words.size());
+    EXPECT_EQ(starts[0], 0);
+    for (size_t i = 1; i + 3 < shown.size(); ++i)
+        EXPECT_EQ(starts[i], starts[i - 1] + int(shown[i - 1].size())) << i;
+    EXPECT_EQ(std::vector<int>(starts.end() - 3, starts.end()),
+              (std::vector<int>{firstEnd + 1, firstEnd + 7, firstEnd + 8}));
     std::string first;
     for (size_t i = 0; i + 3 < shown.size(); ++i) {
         EXPECT_EQ(shown[i].back(), ' ') << "a wrapped line keeps the space it ends with";
@@ -279,7 +288,8 @@ TEST(TRichEdit, DisplayLinesBreakParagraphsWhereTheControlWraps) {
               (std::vector<std::string>{"short", "", "end"}));
 
     r->SetWordWrap(false);
-    EXPECT_EQ(r->displayLines(), r->Lines().ToVector());
+    EXPECT_EQ(r->displayLines(&starts), r->Lines().ToVector());
+    EXPECT_EQ(starts, (std::vector<int>{0, firstEnd + 1, firstEnd + 7, firstEnd + 8}));
 }
 
 TEST(TRichEdit, CaretFontIsWhatTheSelectionReportsThere) {

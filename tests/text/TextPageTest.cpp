@@ -263,19 +263,37 @@ TEST_F(TextPageTest, ALargerSecondLineSetsThePitchFromThereOn) {
     EXPECT_EQ(onClipboard().Height(), pitchOf(10) + 2 * pitchOf(20));
 }
 
-TEST_F(TextPageTest, EachCharacterTakesTheAttributesFoundOneAfterItsCount) {
-    // The count skips the paragraph breaks, so on the third line each character is drawn with
-    // the attributes two places before it: "R" in black, "ED" in red.
-    edit().Lines().SetText("ab\ncd\nRED");
-    format(6, 3, [](TTextAttributes& a) { a.SetColor(clRed); });
-    Pbook1->BitBtn38->Click();
-    const TBitmap drawn = onClipboard();
-    const int p = pitchOf(10), r = widthOf("R", 10), ed = widthOf("ED", 10);
-    const TRect rCell = Rect(0, 2 * p, r, 3 * p), edCells = Rect(r, 2 * p, r + ed, 3 * p);
-    EXPECT_GT(countIn(drawn, rCell, clBlack), 5);
-    EXPECT_EQ(countIn(drawn, rCell, clRed), 0);
-    EXPECT_GT(countIn(drawn, edCells, clRed), 5);
-    EXPECT_EQ(countIn(drawn, edCells, clBlack), 0);
+// Three lines, the middle one and its line end in 20 points, the others in 10: the picture is
+// each character drawn in its own size, one after the other, at the rows the pitches give; a line
+// after the larger one starts with a small letter again. With word wrap off and on.
+TEST_F(TextPageTest, EachCharacterIsDrawnInItsOwnAttributes) {
+    edit().Lines().SetText("ab\nCD\nef");
+    format(3, 3, [](TTextAttributes& a) { a.SetSize(20); });
+    const struct {
+        const char* text;
+        int points, top;
+    } lines[] = {{"ab", 10, 0}, {"CD", 20, pitchOf(10)}, {"ef", 10, pitchOf(10) + pitchOf(20)}};
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "word wrap on" : "word wrap off");
+        Pbook1->PageControl1->SetActivePage(Pbook1->TabSheet4);
+        Pbook1->Checkwrap->SetChecked(wrap);
+        Pbook1->BitBtn38->Click();
+        const TBitmap drawn = onClipboard();
+        ASSERT_EQ(drawn.Height(), pitchOf(10) + 2 * pitchOf(20));
+        TBitmap expected(drawn.Width(), drawn.Height());
+        TCanvas& c = expected.Canvas();
+        for (const auto& line : lines) {
+            c.Font = arial(line.points);
+            c.Font.SetHeight(int(std::lround(line.points * 96.0 / 72.0)));
+            int x = 0;
+            for (const char* ch = line.text; *ch; ++ch) {
+                c.TextOut(x, line.top, std::string(1, *ch));
+                x += c.TextWidth(std::string(1, *ch));
+            }
+        }
+        EXPECT_TRUE(samePixels(drawn, expected));
+        Pbook1->hidePastePanel();
+    }
 }
 
 TEST_F(TextPageTest, LongLinesWidenOrWrap) {
