@@ -3,6 +3,7 @@
 
 #include "BmpCodec.h"
 #include "Pbook.h"
+#include "ProgramFolder.h"
 #include "Screen.h"
 
 #include <filesystem>
@@ -54,7 +55,9 @@ THelpfrm::THelpfrm(TComponent* AOwner) : TForm(AOwner) {
     OnCreate = bindMethod(this, &THelpfrm::FormCreate);
 }
 
-bool THelpfrm::LoadHelpFile(const std::string& fileName) {
+bool THelpfrm::LoadHelpFile(const std::string& name) {
+    // Callers name the file as the program writes it, with backslashes below the program folder.
+    const std::string fileName = ProgramFolder::MapPathString(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec) || !std::ifstream(fileName, std::ios::binary))
         return false;

@@ -19,7 +19,8 @@ public:
 
     // When the file exists: clears RichEdit1, sets a 1-point right indent and loads the file as
     // rich text. A file that is missing or cannot be opened leaves the text as it was (false).
-    bool LoadHelpFile(const std::string& fileName);
+    // The name is a program-folder name ("bin\Data\h1.rtf") or a full path.
+    bool LoadHelpFile(const std::string& name);
 
     // The main window's manual command that "Making Movies (on-line help)" runs (set at creation).
     TNotifyEvent OnManual;

@@ -742,7 +742,7 @@ void Tpicform1::mrbClick(TObject*) {
 // ---- the rest ----
 
 void Tpicform1::SpeedButton8Click(TObject*) {
-    Helpfrm->LoadHelpFile(ProgramFolder::RootWithSlash() + "bin\\Data\\h1.rtf");
+    Helpfrm->LoadHelpFile("bin\\Data\\h1.rtf");
     Helpfrm->Show();
 }
 
