@@ -17,6 +17,9 @@ void OrvantaTest::SetUpTestSuite() {
     folder() = std::make_unique<TestFolder>();
     std::filesystem::create_directory(folder()->path() / "bin");
     ProgramFolder::SetRoot(folder()->path());
+    // A quick save writes its bare name ("TEMP.bmp") in the current folder: wherever a test
+    // binary is started from, such files land in the suite's own folder, never in the sources.
+    std::filesystem::current_path(folder()->path());
     Screen->SetSize(1024, 768);
     if (!Pbook1) StartOrvanta();
 }
