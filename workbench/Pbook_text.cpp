@@ -143,6 +143,9 @@ void TPbook1::wireText() {
 }
 
 void TPbook1::FontType1Click(TObject*) {
+    // The dialog starts from the text's font, so what the user leaves alone (its colour among
+    // them) stays as it was.
+    FontDialog1->SetFont(RichEdit2->Font());
     if (FontDialog1->Execute()) RichEdit2->SetFont(FontDialog1->Font());
 }
 

@@ -6,10 +6,17 @@
 #include "ModalSeam.h"
 #include "Printer.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
 #include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -24,6 +31,8 @@ std::string ExtractFileExt(const std::string& name) {
     return name.substr(dot);
 }
 
+// Each description is shown as written ("All Files (*.*)"); the patterns follow in Qt's own
+// parentheses, which the dialog is told to keep out of sight (see realFileDialog).
 std::string QtFilterFrom(const std::string& filter) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -41,8 +50,25 @@ std::string QtFilterFrom(const std::string& filter) {
         if (!out.empty()) out += ";;";
         out += parts[i] + " (" + pats + ")";
     }
-    if (out.empty() && parts.size() == 1 && !parts[0].empty()) out = parts[0];
+    if (out.empty() && parts.size() == 1 && !parts[0].empty()) out = parts[0] + " (" + parts[0] + ")";
     return out;
+}
+
+std::vector<std::string> FilterNames(const std::string& filter) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (int i = 0;; ++i) {
+        const size_t bar = filter.find('|', start);
+        const std::string part =
+            filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (bar == std::string::npos) {
+            if (i == 0 && !part.empty()) names.push_back(part); // a bare pattern names itself
+            break;
+        }
+        if (i % 2 == 0) names.push_back(part);
+        start = bar + 1;
+    }
+    return names;
 }
 
 TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
@@ -61,11 +87,13 @@ std::string placeIn(const std::string& dir, const std::string& name) {
     return (fs::path(dir) / name).string();
 }
 
-bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out) {
+bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out, const TModalAnswer& a) {
     QFileDialog dlg(nullptr, ToQString(d.Title().empty() ? (save ? "Save As" : "Open") : d.Title()),
-                    ToQString(d.InitialDir()), ToQString(QtFilterFrom(d.Filter())));
+                    ToQString(d.InitialDir()));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
+    dlg.setNameFilter(ToQString(QtFilterFrom(d.Filter())));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save)
         dlg.setFileMode(QFileDialog::AnyFile);
@@ -77,10 +105,19 @@ bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out) {
         dlg.selectNameFilter(filters[d.FilterIndex() - 1]);
     if (!d.FileName().empty() && d.FileName().find('*') == std::string::npos)
         dlg.selectFile(ToQString(d.FileName()));
-    if (execAbove(dlg) != QDialog::Accepted) return false;
+    // The dialog shows the descriptions with their runs of spaces folded; the user sees them
+    // exactly as written.
+    QComboBox* types = dlg.findChild<QComboBox*>("fileTypeCombo");
+    if (types) {
+        const std::vector<std::string> names = FilterNames(d.Filter());
+        for (int i = 0; i < types->count() && i < int(names.size()); ++i)
+            types->setItemText(i, ToQString(names[size_t(i)]));
+    }
+    if (execAbove(dlg, &a) != QDialog::Accepted) return false;
     for (const QString& f : dlg.selectedFiles())
         out.push_back(FromQString(f));
-    d.SetFilterIndex(int(filters.indexOf(dlg.selectedNameFilter())) + 1);
+    // The shown names are no longer the dialog's filter strings: the entry's place counts.
+    d.SetFilterIndex(types ? types->currentIndex() + 1 : int(filters.indexOf(dlg.selectedNameFilter())) + 1);
     return !out.empty();
 }
 } // namespace
@@ -88,8 +125,8 @@ bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out) {
 bool TOpenDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::OpenDialog, title_.empty() ? "Open" : title_, fileName_);
     std::vector<std::string> chosen;
-    if (a.kind == TModalAnswer::Real) {
-        if (!realFileDialog(*this, false, chosen)) return false;
+    if (a.kind == TModalAnswer::Real || a.kind == TModalAnswer::DialogScript) {
+        if (!realFileDialog(*this, false, chosen, a)) return false;
     } else if (a.kind == TModalAnswer::FileName) {
         chosen.push_back(placeIn(initialDir_, a.fileName));
     } else {
@@ -107,9 +144,9 @@ bool TSaveDialog::Execute() {
         TModalAnswer a =
             ModalSeam().Take(TModalKind::SaveDialog, title_.empty() ? "Save As" : title_, fileName_);
         std::string chosen;
-        if (a.kind == TModalAnswer::Real) {
+        if (a.kind == TModalAnswer::Real || a.kind == TModalAnswer::DialogScript) {
             std::vector<std::string> v;
-            if (!realFileDialog(*this, true, v)) return false;
+            if (!realFileDialog(*this, true, v, a)) return false;
             chosen = v.front();
         } else if (a.kind == TModalAnswer::FileName) {
             chosen = placeIn(initialDir_, a.fileName);
@@ -137,15 +174,56 @@ bool TColorDialog::Execute() {
         color_ = a.color;
         return true;
     }
-    if (a.kind != TModalAnswer::Real) return false;
+    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return false;
     QColorDialog dlg(ToQColor(color_));
     dlg.setWindowTitle("Color");
-    if (execAbove(dlg) != QDialog::Accepted) return false;
+    if (execAbove(dlg, &a) != QDialog::Accepted) return false;
     const QColor c = dlg.selectedColor();
     if (!c.isValid()) return false;
     color_ = FromQColor(c);
     return true;
 }
+
+namespace {
+// The font's colour among the dialog's effects, as the platform's font dialog offers it: its
+// sixteen colours by name, and "Custom" for the colour the font came with when it is none of
+// them. Null when the dialog has no effects box to hold it (the colour is then kept as given).
+QComboBox* addColourEffect(QFontDialog& dlg, TColor current) {
+    QGroupBox* effects = nullptr;
+    for (QGroupBox* g : dlg.findChildren<QGroupBox*>())
+        if (g->findChild<QCheckBox*>() && g->layout()) effects = g;
+    if (!effects) return nullptr;
+    static const struct {
+        const char* name;
+        TColor color;
+    } kColours[] = {{"Black", clBlack},   {"Maroon", clMaroon},   {"Green", clGreen}, {"Olive", clOlive},
+                    {"Navy", clNavy},     {"Purple", clPurple},   {"Teal", clTeal},   {"Gray", clGray},
+                    {"Silver", clSilver}, {"Red", clRed},         {"Lime", clLime},   {"Yellow", clYellow},
+                    {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite}};
+    auto* box = new QComboBox(effects);
+    box->setObjectName("fontColor");
+    auto swatch = [](TColor c) {
+        QPixmap p(12, 12);
+        p.fill(ToQColor(c));
+        return QIcon(p);
+    };
+    int chosen = -1;
+    for (const auto& c : kColours) {
+        if (c.color == current) chosen = box->count();
+        box->addItem(swatch(c.color), c.name, QVariant(uint(c.color)));
+    }
+    if (chosen < 0) {
+        box->addItem(swatch(current), "Custom", QVariant(uint(current)));
+        chosen = box->count() - 1;
+    }
+    box->setCurrentIndex(chosen);
+    auto* label = new QLabel("&Color:", effects);
+    label->setBuddy(box);
+    effects->layout()->addWidget(label);
+    effects->layout()->addWidget(box);
+    return box;
+}
+} // namespace
 
 bool TFontDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::FontDialog, "Font");
@@ -153,12 +231,16 @@ bool TFontDialog::Execute() {
         font_ = a.font;
         return true;
     }
-    if (a.kind != TModalAnswer::Real) return false;
+    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return false;
     QFontDialog dlg(ToQFont(font_));
+    dlg.setOption(QFontDialog::DontUseNativeDialog);
     dlg.setWindowTitle("Font");
-    if (execAbove(dlg) != QDialog::Accepted) return false;
+    QComboBox* colour = addColourEffect(dlg, font_.Color);
+    if (execAbove(dlg, &a) != QDialog::Accepted) return false;
+    if (colour) font_.Color = TColor(colour->currentData().toUInt());
     const QFont f = dlg.selectedFont();
-    font_.Name = FromQString(f.family());
+    // A face left as it was keeps its designed name, not the installed face that stands for it.
+    if (f.family() != ToQFont(font_).family()) font_.Name = FromQString(f.family());
     if (f.pixelSize() > 0)
         font_.SetHeight(-f.pixelSize());
     else
@@ -193,7 +275,7 @@ bool printAnswer(const TModalAnswer& a) {
 bool TPrintDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::PrintDialog, "Print");
     QPrinter& printer = Printer()->QtPrinter();
-    if (a.kind != TModalAnswer::Real) {
+    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) {
         if (!printAnswer(a)) return false;
         fromPage_ = std::max(fromPage_, minPage_);
         toPage_ = std::max(toPage_, fromPage_);
@@ -201,8 +283,10 @@ bool TPrintDialog::Execute() {
     }
     printer.setCopyCount(copies_);
     QPrintDialog dlg(&printer);
-    QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
-    if (options_ & poPrintToFile) o |= QAbstractPrintDialog::PrintToFile;
+    // Printing to a PDF file is always offered, as every desktop program here does: on a machine
+    // with no printer it is the one way to print at all.
+    QAbstractPrintDialog::PrintDialogOptions o =
+        QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile;
     if (options_ & poPageNums) o |= QAbstractPrintDialog::PrintPageRange;
     if (options_ & poSelection) o |= QAbstractPrintDialog::PrintSelection;
     dlg.setOptions(o);
@@ -210,7 +294,7 @@ bool TPrintDialog::Execute() {
         dlg.setMinMax(std::max(minPage_, 1), std::max(maxPage_, std::max(minPage_, 1)));
         printer.setFromTo(std::max(fromPage_, 1), std::max(toPage_, std::max(fromPage_, 1)));
     }
-    if (execAbove(dlg) != QDialog::Accepted) return false;
+    if (execAbove(dlg, &a) != QDialog::Accepted) return false;
     copies_ = printer.copyCount();
     range_ = dlg.printRange() == QAbstractPrintDialog::Selection   ? prSelection
              : dlg.printRange() == QAbstractPrintDialog::PageRange ? prPageNums
@@ -224,7 +308,7 @@ bool TPrintDialog::Execute() {
 
 bool TPrinterSetupDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::PrintDialog, "Print Setup");
-    if (a.kind != TModalAnswer::Real) return printAnswer(a);
+    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return printAnswer(a);
     QPageSetupDialog dlg(&Printer()->QtPrinter());
-    return execAbove(dlg) == QDialog::Accepted;
+    return execAbove(dlg, &a) == QDialog::Accepted;
 }

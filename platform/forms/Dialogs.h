@@ -74,6 +74,9 @@ using TSavePictureDialog = TSaveDialog;
 
 // Converts "Text|*.a;*.b|All|*.*" into Qt's "Text (*.a *.b);;All (*.*)".
 std::string QtFilterFrom(const std::string& filter);
+// The descriptions of a filter as the dialog shows them, as written: "All Files (*.*)|*.*"
+// gives "All Files (*.*)"; a bare pattern ("*.jpg") names itself.
+std::vector<std::string> FilterNames(const std::string& filter);
 // The extension of a file name with its dot ("" when none), as the platform extracts it.
 std::string ExtractFileExt(const std::string& name);
 

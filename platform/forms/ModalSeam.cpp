@@ -27,6 +27,7 @@ const char* kindName(TModalKind k) {
 
 bool fits(TModalKind k, TModalAnswer::Kind a) {
     if (a == TModalAnswer::Cancel) return true;
+    if (a == TModalAnswer::DialogScript) return k != TModalKind::Form && k != TModalKind::MessageBox;
     switch (k) {
     case TModalKind::Form:
         return a == TModalAnswer::Script || a == TModalAnswer::Result;
@@ -92,6 +93,13 @@ void TModalSeam::QueuePrinter(std::function<void(TPrinter&)> edit, const std::st
     a.kind = TModalAnswer::PrinterScript;
     a.printer = std::move(edit);
     a.expect = expect;
+    answers_.push_back(std::move(a));
+}
+
+void TModalSeam::QueueDialog(std::function<void(QDialog&)> script) {
+    TModalAnswer a;
+    a.kind = TModalAnswer::DialogScript;
+    a.dialog = std::move(script);
     answers_.push_back(std::move(a));
 }
 

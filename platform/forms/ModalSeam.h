@@ -15,6 +15,10 @@
 //   ModalSeam().QueueFileName("out.pdf"); // a print dialog: print to that PDF file, confirmed
 //   ModalSeam().QueuePrinter([](TPrinter& p) { p.SetOrientation(poLandscape); });
 //                                         // a print or set-up dialog: edit the printer, confirmed
+//   ModalSeam().QueueDialog([](QDialog& d) { ...; d.accept(); });
+//                                         // a common dialog: the real one is shown and the
+//                                         // script answers it as a user would; one it leaves
+//                                         // open is a failure and is cancelled
 //
 // A modal shown with no queued answer in a headless run (QT_QPA_PLATFORM=offscreen, or
 // SetHeadless(true)) records a failure naming the form or dialog and returns Cancel at once.
@@ -29,10 +33,11 @@
 #include <typeinfo>
 #include <vector>
 
+class QDialog;
 class TCustomForm;
 
 struct TModalAnswer {
-    enum Kind { Script, Result, FileName, Color, Font, Cancel, Real, PrinterScript };
+    enum Kind { Script, Result, FileName, Color, Font, Cancel, Real, PrinterScript, DialogScript };
     Kind kind = Cancel;
     std::function<void(TCustomForm&)> script;
     int result = 0;
@@ -40,6 +45,7 @@ struct TModalAnswer {
     TColor color = 0;
     TFont font;
     std::function<void(TPrinter&)> printer;
+    std::function<void(QDialog&)> dialog;
     std::string expect; // the name the modal must have (form name or dialog kind); empty: any
 };
 
@@ -63,6 +69,7 @@ public:
     void QueueColor(TColor c);
     void QueueFont(const TFont& f);
     void QueuePrinter(std::function<void(TPrinter&)> edit, const std::string& expect = "");
+    void QueueDialog(std::function<void(QDialog&)> script);
     size_t Pending() const { return answers_.size(); }
 
     bool Headless() const;
@@ -85,7 +92,8 @@ public:
     void Reset();
 
     // For the layer: the answer for a modal being shown. Real means "no answer queued, show
-    // the real dialog"; a headless run without an answer gets Cancel and a recorded failure.
+    // the real dialog" (as does DialogScript, with the script to run against it); a headless
+    // run without an answer gets Cancel and a recorded failure.
     TModalAnswer Take(TModalKind kind, const std::string& name, const std::string& text = "");
 
 private:

@@ -16,7 +16,10 @@
 #include "TestFolder.h"
 #include "prnfrm.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
 #include <cstdlib>
 #include <filesystem>
@@ -410,6 +413,49 @@ TEST_F(PrintPreviewTest, PrintToPdfGivesOnePageOfTheSheetAndSetUpReachesIt) {
     EXPECT_EQ(ModalSeam().Log().back().text, "Unable to write to disk");
     EXPECT_FALSE(f->Visible());
     EXPECT_EQ(std::filesystem::file_size(pdf), before);
+}
+
+// The answer a user gives the real print dialog on a machine with or without printers: the
+// dialog's own "Print to File (PDF)" entry and a file name typed into it. False in `offered`
+// when the dialog had no such entry (it is then cancelled).
+void answerPrintToPdf(const std::filesystem::path& pdf, bool& offered) {
+    offered = false;
+    ModalSeam().QueueDialog([&offered, pdf](QDialog& d) {
+        for (QComboBox* printers : d.findChildren<QComboBox*>()) {
+            const int entry = printers->findText("Print to File (PDF)");
+            if (entry < 0) continue;
+            offered = true;
+            printers->setCurrentIndex(entry);
+        }
+        QLineEdit* name = d.findChild<QLineEdit*>("filename");
+        if (!offered || !name) return d.reject();
+        name->setText(QString::fromStdString(pdf.string()));
+        d.accept();
+    });
+}
+
+TEST_F(PrintPreviewTest, PrintDialogAlwaysOffersAPdfFileAndThePrintWritesThePage) {
+    if (std::system("command -v pdftocairo >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    TestFolder dir;
+    const std::filesystem::path pdf = dir.path() / "chosen in the dialog.pdf";
+    fill(300, 200);
+    bool offered = false;
+    answerPrintToPdf(pdf, offered);
+    f->BitBtn4->Click();
+    EXPECT_TRUE(offered) << "the print dialog offers no PDF file";
+    EXPECT_FALSE(f->Visible());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const QImage shot = renderPdf(pdf);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_LT(shot.width(), shot.height()) << "portrait";
+    // The picture full size at the margins of the white sheet.
+    const TBitmap p = page(300, 200);
+    for (const QPoint at : {QPoint(0, 0), QPoint(299, 199), QPoint(150, 100)})
+        EXPECT_EQ(shot.pixel(100 + at.x(), 100 + at.y()) & 0xFFFFFF,
+                  QRgb(TBitmap::ToWord(p.GetPixel(at.x(), at.y())) & 0xFFFFFF))
+            << at.x() << "," << at.y();
+    EXPECT_EQ(shot.pixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shot.pixel(500, 500) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "TestClipboardSystem.h"
 #include "mydialog.h"
 
+#include <QDialog>
+#include <QFontDialog>
 #include <fstream>
 #include <iterator>
 
@@ -218,6 +220,23 @@ TEST_F(TextPageTest, FontAndColourBecomeTheEditorsFont) {
     edit().SetSelStart(1);
     EXPECT_EQ(edit().SelAttributes().Color(), clRed);
     EXPECT_EQ(edit().SelAttributes().Size(), 20);
+}
+
+// The real font dialog: a user who picks only a size keeps the text's colour.
+TEST_F(TextPageTest, ChoosingAFontKeepsTheTextsColour) {
+    ModalSeam().QueueColor(clRed);
+    Pbook1->FontColor1->Click();
+    ModalSeam().QueueDialog([](QDialog& d) {
+        auto& fonts = static_cast<QFontDialog&>(d);
+        QFont f = fonts.currentFont();
+        f.setPointSize(20);
+        fonts.setCurrentFont(f);
+        d.accept();
+    });
+    Pbook1->BitBtn41->Click();
+    EXPECT_EQ(edit().Font().Size, 20);
+    EXPECT_EQ(edit().Font().Name, "Arial");
+    EXPECT_EQ(edit().Font().Color, clRed);
 }
 
 TEST_F(TextPageTest, PrintTextWithoutAPasteLeavesThePageAlone) {
