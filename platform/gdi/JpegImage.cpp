@@ -116,11 +116,46 @@ using ProgressFn = std::function<void(TProgressStage, int, const TBitmap*)>;
 // past a limit like this one; real files have a few dozen at most.
 constexpr int kMaxScans = 500;
 
-void checkScans(j_decompress_ptr ci) {
-    if (ci->progressive_mode && ci->input_scan_number > kMaxScans)
-        throw EInvalidGraphic("JPEG error: the picture has more than " + std::to_string(kMaxScans) + " scans",
-                              "too many scans");
+[[noreturn]] void tooManyScans() {
+    throw EInvalidGraphic("JPEG error: the picture has more than " + std::to_string(kMaxScans) + " scans",
+                          "too many scans");
 }
+
+void checkScans(j_decompress_ptr ci) {
+    if (ci->progressive_mode && ci->input_scan_number > kMaxScans) tooManyScans();
+}
+
+// The scans of a JPEG stream counted from its markers alone, before any decoding: each marker
+// segment is skipped by its length, and a scan's coded data runs to the next marker (a 0xFF
+// that is neither a stuffed zero nor a restart marker). Counting stops once past `limit`.
+int countScans(std::span<const std::uint8_t> d, int limit) {
+    auto isMarker = [&](std::size_t i) {
+        return d[i] == 0xFF && d[i + 1] != 0x00 && (d[i + 1] < 0xD0 || d[i + 1] > 0xD7);
+    };
+    int scans = 0;
+    std::size_t i = 2; // after the start-of-image marker
+    while (i + 1 < d.size() && scans <= limit) {
+        if (d[i] != 0xFF || d[i + 1] == 0xFF) { // stray or fill bytes before a marker
+            ++i;
+            continue;
+        }
+        const std::uint8_t m = d[i + 1];
+        i += 2;
+        if (m == 0xD9) break;                                             // end of image
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) continue; // no length follows
+        if (i + 1 >= d.size()) break;
+        i += (std::size_t(d[i]) << 8) | d[i + 1];
+        if (m != 0xDA) continue;
+        ++scans;
+        while (i + 1 < d.size() && !isMarker(i))
+            ++i;
+    }
+    return scans;
+}
+
+// Showing the picture after each scan redraws all of it; past this many pixels redrawn, the
+// later scans are read without being shown and the finished picture comes at the end.
+constexpr long long kMaxRedrawPixels = 1LL << 25;
 
 // Percentages for OnProgress: from libjpeg's pass counters, or in scan-by-scan display (where
 // those counters say little) from how much of the data has been read.
@@ -233,6 +268,9 @@ TBitmap decode(std::span<const std::uint8_t> data, const DecodeOptions& o, const
     const bool buffered = o.progressiveDisplay && ci.progressive_mode && !quantize;
     ci.buffered_image = buffered ? TRUE : FALSE;
 
+    // Refused before any work when the markers already show too many scans.
+    if (ci.progressive_mode && countScans(data, kMaxScans) > kMaxScans) tooManyScans();
+
     // Always there: it also counts the scans.
     ProgressMonitor monitor(progress && *progress ? progress : nullptr, &ci, data.size());
     monitor.byInput = buffered;
@@ -294,13 +332,16 @@ TBitmap decode(std::span<const std::uint8_t> data, const DecodeOptions& o, const
         readRows();
     } else {
         int shown = 0;
+        long long redrawn = 0;
+        const long long pixels = (long long)w * h;
         for (;;) {
             const int r = jpeg_consume_input(&ci);
             checkScans(&ci);
             if (r == JPEG_SUSPENDED) // cannot happen with the whole file in memory
                 throw EInvalidGraphic("JPEG error: data ended early", "suspended");
             if (r == JPEG_REACHED_EOI) break;
-            if (r == JPEG_SCAN_COMPLETED) {
+            if (r == JPEG_SCAN_COMPLETED && redrawn + pixels <= kMaxRedrawPixels) {
+                redrawn += pixels;
                 jpeg_start_output(&ci, ci.input_scan_number);
                 readRows();
                 jpeg_finish_output(&ci);

@@ -2,7 +2,8 @@
 // so a metafile keeps the program's raster rules. Every record is read through one bounds-checked
 // reader; a record shorter than its header or reaching past the end of the file ends playback
 // with what was drawn, and what a record holds (counts, strings, object indexes, embedded DIBs)
-// is checked against the record before it is used.
+// is checked against the record before it is used. The picture is played at a bounded size and
+// with a bounded amount of drawing, so no file can take much memory or time.
 #include "PictureLoader.h"
 
 #include "Raster.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -112,6 +114,17 @@ constexpr size_t kMaxSaveDepth = 64;
 constexpr int kMaxPenWidth = 100;
 constexpr double kCoordLimit = 65536;
 constexpr int kMaxPatternSide = 256;
+// A metafile is a drawing, not pixels: it is played at a size that keeps memory small whatever
+// its header asks for, its proportions kept. Pictures embedded in it are held to the same.
+constexpr int kMaxPlaySide = 4096;
+constexpr long long kMaxPlayPixels = 1LL << 22;
+// The drawing a picture may ask for, all records together: each record pays for the pixels it
+// can reach (and for the length of its outlines and edges), and every record pays a little
+// besides. Real drawings stay far below this; a file that asks for more (thousands of
+// picture-sized fills, or a clip with countless records) is refused rather than keeping the
+// program busy for minutes.
+constexpr double kMaxWork = double(1 << 28);
+constexpr double kRecordWork = 64;
 
 TPenMode penModeOf(int rop2) {
     static const TPenMode modes[16] = {
@@ -221,13 +234,30 @@ private:
         return std::hypot(b.x - a.x, b.y - a.y);
     }
 
-    // ---- the surface: the bitmap, or inside a clip a scratch copy of the clipped area ----
-    TCanvas* begin() {
+    void charge(double work) {
+        work_ += work;
+        if (work_ > kMaxWork) fail("more drawing than a picture needs");
+    }
+    static TRect around(const TRect& r, int margin) {
+        const TRect n = NormalizeRect(r);
+        return Rect(n.Left - margin, n.Top - margin, n.Right + margin + 1, n.Bottom + margin + 1);
+    }
+    // The pen's width in pixels, as applyPen sets it.
+    int penPixels() const { return std::clamp(int(std::lround(st_.pen.width * scaleX())), 1, kMaxPenWidth); }
+
+    // ---- the surface ----
+    // Where a record draws: the picture itself, or inside a clip a scratch copy of the part of
+    // the clip the record can reach (`reach`: its extent in picture pixels, pens included), so
+    // whatever it draws outside the clip goes with the scratch. The record pays for that area
+    // and for `work` besides. Null when nothing the record could draw would show.
+    TCanvas* begin(const TRect& reach, double work = 0) {
+        const TRect area = IntersectRect(reach, Rect(0, 0, out_.Width(), out_.Height()));
+        charge(double(area.Width()) * area.Height() + work);
         if (!st_.clipped) {
             offX_ = offY_ = 0;
             return &out_.Canvas();
         }
-        const TRect r = IntersectRect(st_.clip, Rect(0, 0, out_.Width(), out_.Height()));
+        const TRect r = IntersectRect(st_.clip, area);
         if (r.IsEmpty()) return nullptr;
         scratch_ = TBitmap(r.Width(), r.Height());
         BitBlt(scratch_.Canvas(), 0, 0, r.Width(), r.Height(), &out_.Canvas(), r.Left, r.Top, SRCCOPY);
@@ -363,7 +393,32 @@ private:
                 path_.push_back(std::move(f));
             return;
         }
-        TCanvas* c = begin();
+        // Filling walks every edge on every row it spans; stroking walks every outline pixel
+        // with the pen's tip.
+        TRect box;
+        bool any = false;
+        double edges = 0, length = 0;
+        for (const Figure& f : figs) {
+            TPoint last{};
+            for (size_t i = 0; i < f.pts.size(); ++i) {
+                const TPoint q = pix(f.pts[i]);
+                box =
+                    any ? UnionRect(box, Rect(q.x, q.y, q.x + 1, q.y + 1)) : Rect(q.x, q.y, q.x + 1, q.y + 1);
+                any = true;
+                if (i > 0) length += std::max(std::abs(q.x - last.x), std::abs(q.y - last.y)) + 1;
+                last = q;
+            }
+            edges += double(f.pts.size());
+            if (f.closed && f.pts.size() > 1) {
+                const TPoint q = pix(f.pts.front());
+                length += std::max(std::abs(q.x - last.x), std::abs(q.y - last.y)) + 1;
+            }
+        }
+        if (!any) return;
+        const int pen = penPixels();
+        const TRect reach = around(box, pen + 2);
+        const TRect rows = IntersectRect(reach, Rect(0, 0, out_.Width(), out_.Height()));
+        TCanvas* c = begin(reach, (fill ? edges * rows.Height() : 0) + (stroke ? length * pen : 0));
         if (!c) return;
         if (fill) fillFigures(*c, figs);
         if (stroke) strokeFigures(*c, figs);
@@ -403,13 +458,15 @@ private:
             path_.push_back(std::move(f));
             return;
         }
-        TCanvas* c = begin();
+        const TPoint p1 = pix(l, t), p2 = pix(r, b);
+        const int pen = penPixels();
+        const double outline = 2.0 * (std::abs(p2.x - p1.x) + std::abs(p2.y - p1.y) + 2) * pen;
+        TCanvas* c = begin(around(Rect(p1.x, p1.y, p2.x, p2.y), pen + 2), outline);
         if (!c) return;
         applyPen(*c);
         applyBrush(*c);
-        TPoint p1 = pix(l, t), p2 = pix(r, b);
-        TRect box = NormalizeRect(Rect(p1.x, p1.y, p2.x, p2.y));
-        TPoint q1 = pix(a, bb), q2 = pix(c2, d);
+        TRect box = NormalizeRect(Rect(p1.x - offX_, p1.y - offY_, p2.x - offX_, p2.y - offY_));
+        const TPoint q1 = pix(a, bb), q2 = pix(c2, d);
         switch (s) {
         case Shape::Rect:
             c->Rectangle(box);
@@ -437,17 +494,16 @@ private:
     }
 
     void setPixel(double x, double y, TColor color) {
-        TCanvas* c = begin();
+        const TPoint at = pix(x, y);
+        TCanvas* c = begin(Rect(at.x, at.y, at.x + 1, at.y + 1));
         if (!c) return;
-        TPoint p = pix(x, y);
+        const TPoint p = pix(x, y);
         c->SetPixels(p.x, p.y, color & 0xFFFFFF);
         end();
     }
 
     void text(double x, double y, const QString& s, unsigned options, const TRect* opaqueLogical) {
-        TCanvas* c = begin();
-        if (!c) return;
-        TFont& f = c->Font;
+        TFont f = out_.Canvas().Font;
         f.Name = st_.font.face.empty() ? "Arial" : st_.font.face;
         const double h = st_.font.height * scaleY();
         const int px = std::clamp(int(std::lround(std::fabs(h))), 1, 2000);
@@ -459,20 +515,12 @@ private:
         if (st_.font.strikeOut) f.Style |= fsStrikeOut;
         f.Escapement = st_.font.escapement;
         f.Color = st_.textColor & 0xFFFFFF;
-        if (opaqueLogical && (options & 2)) { // ETO_OPAQUE
-            TPoint a = pix(opaqueLogical->Left, opaqueLogical->Top),
-                   b = pix(opaqueLogical->Right, opaqueLogical->Bottom);
-            c->Brush.Bitmap = nullptr;
-            c->Brush.Style = bsSolid;
-            c->Brush.Color = st_.bkColor & 0xFFFFFF;
-            c->FillRect(NormalizeRect(Rect(a.x, a.y, b.x, b.y)));
-        }
-        c->Brush.Bitmap = nullptr;
-        c->Brush.Style = st_.bkMode == 1 ? bsClear : bsSolid;
-        c->Brush.Color = st_.bkColor & 0xFFFFFF;
+        // Where the text can reach: its cell turned any way about its corner, with the margin
+        // the canvas renders it in.
+        out_.Canvas().Font = f;
         const std::string utf8 = s.toStdString();
+        const int tw = out_.Canvas().TextWidth(utf8), th = out_.Canvas().TextHeight(utf8);
         TPoint p = (st_.textAlign & 1) ? pix(st_.pos) : pix(x, y);
-        const int tw = c->TextWidth(utf8), th = c->TextHeight(utf8);
         int left = p.x, top = p.y;
         if ((st_.textAlign & 6) == 6)
             left -= tw / 2;
@@ -482,17 +530,44 @@ private:
             top -= th * 4 / 5; // the baseline, near enough for any face the layer maps to
         else if (st_.textAlign & 8)
             top -= th;
-        c->TextOut(left, top, utf8);
+        const int radius = tw + 3 * th + 8;
+        TRect reach = Rect(left - radius, top - radius, left + radius + 1, top + radius + 1);
+        const bool opaque = opaqueLogical && (options & 2); // ETO_OPAQUE
+        TRect opaqueBox;
+        if (opaque) {
+            const TPoint a = pix(opaqueLogical->Left, opaqueLogical->Top),
+                         b = pix(opaqueLogical->Right, opaqueLogical->Bottom);
+            opaqueBox = NormalizeRect(Rect(a.x, a.y, b.x, b.y));
+            reach = UnionRect(reach, around(opaqueBox, 1));
+        }
+        TCanvas* c = begin(reach);
+        if (!c) return;
+        c->Font = f;
+        if (opaque) {
+            c->Brush.Bitmap = nullptr;
+            c->Brush.Style = bsSolid;
+            c->Brush.Color = st_.bkColor & 0xFFFFFF;
+            c->FillRect(Rect(opaqueBox.Left - offX_, opaqueBox.Top - offY_, opaqueBox.Right - offX_,
+                             opaqueBox.Bottom - offY_));
+        }
+        c->Brush.Bitmap = nullptr;
+        c->Brush.Style = st_.bkMode == 1 ? bsClear : bsSolid;
+        c->Brush.Color = st_.bkColor & 0xFFFFFF;
+        c->TextOut(left - offX_, top - offY_, utf8);
         end();
     }
 
     // ---- block copies ----
     void blit(double x, double y, double w, double h, const TBitmap* src, int sx, int sy, int sw, int sh,
               std::uint32_t rop) {
-        TCanvas* c = begin();
+        const TPoint to1 = pix(x, y), to2 = pix(x + w, y + h);
+        // A shrinking copy reads every source pixel it covers.
+        const double read =
+            src ? std::min(std::fabs(double(sw) * sh), double(src->Width()) * src->Height()) : 0;
+        TCanvas* c = begin(around(Rect(to1.x, to1.y, to2.x, to2.y), 1), read);
         if (!c) return;
         applyBrush(*c);
-        TPoint a = pix(x, y), b = pix(x + w, y + h);
+        const TPoint a = pix(x, y), b = pix(x + w, y + h);
         const int dw = b.x - a.x, dh = b.y - a.y;
         if (!src) {
             TRect r = NormalizeRect(Rect(a.x, a.y, b.x, b.y));
@@ -506,10 +581,21 @@ private:
         }
         end();
     }
+    // Whether the DIB whose header starts at `off` is small enough to be held while playing; the
+    // record pays for decoding it.
+    bool dibAllowed(const Reader& r, size_t off) {
+        const bool core = r.u32(off) == 12;
+        const long long w = core ? r.u16(off + 4) : std::abs((long long)r.s32(off + 4));
+        const long long h = core ? r.u16(off + 6) : std::abs((long long)r.s32(off + 8));
+        if (w * h > kMaxPlayPixels) return false;
+        charge(double(w * h));
+        return true;
+    }
     // An embedded DIB of a record: header and table at infoOff, pixels at bitsOff.
     std::optional<TBitmap> dib(const Reader& r, size_t infoOff, size_t infoLen, size_t bitsOff,
-                               size_t bitsLen) const {
+                               size_t bitsLen) {
         if (infoLen == 0 || !r.has(infoOff, infoLen) || !r.has(bitsOff, bitsLen)) return std::nullopt;
+        if (!dibAllowed(r, infoOff)) return std::nullopt;
         try {
             return ReadDib(r.bytes(infoOff, infoLen), r.bytes(bitsOff, bitsLen));
         } catch (const EInvalidGraphic&) {
@@ -517,8 +603,8 @@ private:
         }
     }
     // A WMF DIB: header, table and pixels in one piece to the record's end.
-    std::optional<TBitmap> packedDib(const Reader& r, size_t off) const {
-        if (!r.has(off, 4)) return std::nullopt;
+    std::optional<TBitmap> packedDib(const Reader& r, size_t off) {
+        if (!r.has(off, 4) || !dibAllowed(r, off)) return std::nullopt;
         try {
             return ReadDib(r.bytes(off, r.size() - off));
         } catch (const EInvalidGraphic&) {
@@ -564,12 +650,15 @@ private:
     void remove(std::uint32_t index) {
         if (index < objects_.size()) objects_[index] = GdiObject{};
     }
-    GdiObject brushObject(int style, TColor color, int hatch, std::optional<TBitmap> pattern) const {
+    // Pattern brushes are held in the object table; all of them together are held to the bound
+    // of one picture, and a pattern past it (or past the side a pattern may have) paints black.
+    GdiObject brushObject(int style, TColor color, int hatch, std::optional<TBitmap> pattern) {
         GdiObject o;
         o.kind = GdiObject::Brush;
         o.brush = BrushObj{style, color & 0xFFFFFF, hatch, nullptr};
         if (style == 3 || style == 5 || style == 6) {
-            if (pattern && pattern->Width() <= kMaxPatternSide && pattern->Height() <= kMaxPatternSide) {
+            if (pattern && pattern->Width() <= kMaxPatternSide && pattern->Height() <= kMaxPatternSide &&
+                (patternPixels_ += (long long)pattern->Width() * pattern->Height()) <= kMaxPlayPixels) {
                 pattern->SetPixelFormat(pf24bit);
                 o.brush.pattern = std::make_shared<TBitmap>(std::move(*pattern));
             } else {
@@ -615,6 +704,8 @@ private:
     TBitmap out_;
     TBitmap scratch_;
     int offX_ = 0, offY_ = 0;
+    double work_ = 0;
+    long long patternPixels_ = 0;
     DcState st_;
     std::vector<DcState> saved_;
     std::vector<GdiObject> objects_;
@@ -636,6 +727,7 @@ void Player::playWmf(const Reader& file, size_t start) {
         const std::uint16_t fn = file.u16(at + 4);
         if (words < 3 || words * 2 > file.size() - at) return;
         if (fn == 0) return; // META_EOF
+        charge(kRecordWork);
         wmfRecord(Reader(file.bytes(at + 6, size_t(words * 2 - 6))), fn);
         at += size_t(words * 2);
     }
@@ -873,6 +965,7 @@ void Player::playEmf(const Reader& file) {
         const std::uint32_t size = file.u32(at + 4);
         if (size < 8 || size > file.size() - at) return;
         if (type == 14) return; // EMR_EOF
+        charge(kRecordWork);
         emfRecord(Reader(file.bytes(at, size)), type);
         at += (size + 3) & ~size_t(3);
     }
@@ -1245,6 +1338,13 @@ Layout parse(const Reader& f) {
         }
     }
     if (!PictureSizeAllowed(L.width, L.height)) fail("zero or too large size");
+    // Played no larger than the bound, keeping its proportions.
+    const double w = L.width, h = L.height;
+    const double shrink = std::min({1.0, kMaxPlaySide / std::max(w, h), std::sqrt(kMaxPlayPixels / (w * h))});
+    if (shrink < 1) {
+        L.width = std::clamp(int(std::floor(w * shrink)), 1, kMaxPlaySide);
+        L.height = std::clamp(int(std::floor(h * shrink)), 1, kMaxPlaySide);
+    }
     return L;
 }
 

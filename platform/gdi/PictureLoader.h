@@ -30,8 +30,10 @@ TBitmap ReadIcon(std::span<const std::uint8_t> file);
 // Metafiles: placeable WMF, plain WMF and EMF, told apart by their headers and played through
 // the canvas onto a white bitmap. The picture's size is a placeable header's box at its units
 // per inch, an EMF's frame (0.01 mm), each at 96 pixels an inch, or a plain WMF's first window
-// extent; the window maps onto the whole bitmap. A record shorter than its header or reaching
-// past the end ends playback with what was drawn.
+// extent; the window maps onto the whole bitmap. A picture larger than 4096 pixels on a side or
+// 2^22 pixels in all is played smaller, keeping its proportions. A record shorter than its
+// header or reaching past the end ends playback with what was drawn; a file that asks for far
+// more drawing than any picture needs is refused (EInvalidGraphic).
 TBitmap PlayMetafile(std::span<const std::uint8_t> file);
 // The size (x wide, y high) PlayMetafile would give, without drawing; throws as PlayMetafile does.
 TPoint MetafileSize(std::span<const std::uint8_t> file);

@@ -110,6 +110,7 @@ std::vector<std::vector<std::uint8_t>> jpegSeeds() {
         j.SetCompressionQuality(progressive ? 60 : 90);
         seeds.push_back(j.Data());
     }
+    seeds.push_back(ManyScanJpeg(16, 10)); // more scans than a picture may have
     return seeds;
 }
 
@@ -193,8 +194,15 @@ TEST(MetafileFuzz, DamagedWmfPlaysOrIsRefused) {
     a.record(0x0538, {2, 3, 3, 0, 0, 10, 0, 10, 10, 20, 20, 30, 20, 20, 30});
     WmfBuilder b;
     b.record(0x0142, std::vector<std::uint8_t>{5, 0, 0, 0}).windowOrg(-5, -5).rectangle(0, 0, 10, 10);
-    fuzzReader({a.build(), a.build(4, 1440, Rect(0, 0, 720, 480)), b.build(2, 96, Rect(0, 0, 40, 40))}, 41,
-               400, playSmall);
+    WmfBuilder heavy; // a clip with many small records, and many fills and ellipses
+    heavy.windowExt(500, 400).record(0x0416, {300, 300, 100, 100});
+    for (int i = 0; i < 300; ++i)
+        heavy.record(0x041F, {0x00FF, 0, 100 + i % 200, 100 + i / 2});
+    for (int i = 0; i < 20; ++i)
+        heavy.rectangle(0, 0, 500, 400).ellipse(0, 0, 500, 400);
+    fuzzReader({a.build(), a.build(4, 1440, Rect(0, 0, 720, 480)), b.build(2, 96, Rect(0, 0, 40, 40)),
+                heavy.build()},
+               41, 400, playSmall);
 }
 
 TEST(MetafileFuzz, DamagedEmfPlaysOrIsRefused) {

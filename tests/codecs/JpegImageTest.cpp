@@ -419,25 +419,6 @@ TEST(JpegImage, FilesRoundTripAndFileErrorsThrow) {
 
 namespace {
 
-// A greyscale progressive file whose script splits every coefficient into its own band and
-// every band into successive-approximation scans: valid, and 704 scans long.
-std::vector<std::uint8_t> manyScanJpeg() {
-    JpegSpec spec;
-    spec.width = 16;
-    spec.height = 16;
-    spec.colours = JpegColours::Grey;
-    for (int band = 0; band < 64; ++band) {
-        spec.scans.push_back({band, band, 0, 10});
-        for (int al = 9; al >= 0; --al)
-            spec.scans.push_back({band, band, al + 1, al});
-    }
-    spec.fillRow = [](int y, std::uint8_t* row) {
-        for (int x = 0; x < 16; ++x)
-            row[x] = std::uint8_t((x * 16 + y * 7) & 0xFF);
-    };
-    return EncodeJpeg(spec);
-}
-
 int scansIn(const std::vector<std::uint8_t>& d) {
     int n = 0;
     for (size_t i = 0; i + 1 < d.size(); ++i)
@@ -448,20 +429,40 @@ int scansIn(const std::vector<std::uint8_t>& d) {
 } // namespace
 
 TEST(JpegImage, RefusesAProgressiveFileOfThousandsOfScans) {
-    const auto many = manyScanJpeg();
+    const auto many = ManyScanJpeg(16, 10);
     ASSERT_GT(scansIn(many), 600);
     for (bool display : {false, true}) {
         SCOPED_TRACE(display ? "progressive display" : "plain decode");
         TJPEGImage j;
         j.SetProgressiveDisplay(display);
         j.LoadFromStream(many);
+        // Refused before the first scan is shown: the markers are counted first.
+        int shown = 0;
+        j.OnProgress = [&](TProgressStage, int, const TBitmap* partial) { shown += partial != nullptr; };
         try {
             j.DIBNeeded();
             ADD_FAILURE() << "decoded";
         } catch (const EInvalidGraphic& e) {
             EXPECT_EQ(e.Reason(), "too many scans");
         }
+        EXPECT_EQ(shown, 0);
     }
+    // Below the limit, a large picture of many scans is shown after only so many of them, then
+    // whole at the end.
+    const auto below = ManyScanJpeg(512, 5);
+    ASSERT_EQ(scansIn(below), 64 * 6);
+    TJPEGImage shownBelow;
+    shownBelow.SetProgressiveDisplay(true);
+    shownBelow.LoadFromStream(below);
+    int redraws = 0;
+    shownBelow.OnProgress = [&](TProgressStage, int, const TBitmap* partial) {
+        redraws += partial != nullptr;
+    };
+    TJPEGImage plainBelow;
+    plainBelow.LoadFromStream(below);
+    EXPECT_EQ(meanError(shownBelow.Bitmap(), plainBelow.Bitmap()), 0.0);
+    EXPECT_GT(redraws, 0);
+    EXPECT_LE(redraws, 128); // 2^25 pixels redrawn at most
     // An ordinary progressive file is far below the limit.
     TJPEGImage j;
     j.LoadFromStream(encodeBitmap(TestPicture(64, 48), 90, true));
