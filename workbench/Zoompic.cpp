@@ -144,17 +144,25 @@ void TZoomImage::Paint(QPainter& p, const QRect& dirty) {
     if (!live() || drawmode != 31) return;
     const QRect part = dirty.intersected(QRect(0, 0, Width(), Height()));
     if (part.isEmpty()) return;
+    // The view is drawn into a buffer of its own size, kept from paint to paint: a fresh
+    // page-sized buffer for every paint costs more to come by than the stretch itself.
+    if (shown_.Width() != Width() || shown_.Height() != Height()) {
+        shown_ = TBitmap::unfilled(Width(), Height(), pf32bit);
+        shownImage_ = WrapBitmap(shown_);
+    }
+    TCanvas& c = shown_.Canvas();
+    const TRect area = Rect(part.left(), part.top(), part.right() + 1, part.bottom() + 1);
+    // Past the picture (a view wider than a tiny bitmap) the view shows white.
+    const bool inside = visright_ <= bitmap_.Width() && visbottom_ <= bitmap_.Height();
+    if (!inside)
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::fill_n(shown_.Row32(y) + area.Left, area.Width(), 0xFFFFFFFFu);
     // Only the part being repainted is stretched, each of its pixels from the source block the
     // whole stretch would give it, so a large zoomed page costs what is on the screen.
-    const bool inside = visright_ <= bitmap_.Width() && visbottom_ <= bitmap_.Height();
-    // Past the picture (a view wider than a tiny bitmap) the view shows white.
-    TBitmap shown = inside ? TBitmap::unfilled(part.width(), part.height(), pf32bit)
-                           : TBitmap(part.width(), part.height(), pf32bit);
-    TCanvas& c = shown.Canvas();
     c.StretchMode = stretchmode_;
-    StretchBitmap(c, -part.x(), -part.y(), Width(), Height(), bitmap_, visleft_, vistop_,
-                  visright_ - visleft_, visbottom_ - vistop_, SRCCOPY);
-    p.drawImage(part.topLeft(), WrapBitmap(shown));
+    StretchBitmapPart(c, area, 0, 0, Width(), Height(), bitmap_, visleft_, vistop_, visright_ - visleft_,
+                      visbottom_ - vistop_, SRCCOPY);
+    p.drawImage(part.topLeft(), shownImage_, part);
 }
 
 bool TZoomImage::HandleEvent(QEvent* e) {

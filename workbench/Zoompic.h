@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "TBitmap.h"
 
+#include <QImage>
 #include <cstdint>
 
 // The zoom view: a control that owns a bitmap and shows one rectangle of it, the visible
@@ -58,6 +59,8 @@ protected:
 private:
     void bitmapChanged();
     TBitmap bitmap_;
+    TBitmap shown_;     // the view as last painted, the control's size
+    QImage shownImage_; // shown_'s pixels as Qt paints them
     std::uint16_t vistop_ = 0;
     std::uint16_t visleft_ = 0;
     std::uint16_t visbottom_ = 10;

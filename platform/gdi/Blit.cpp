@@ -293,14 +293,30 @@ std::vector<Block> blocks(int dn, int sn, bool mirror) {
 
 bool StretchBitmap(TCanvas& dst, int x, int y, int w, int h, const TBitmap& src, int sx, int sy, int sw,
                    int sh, std::uint32_t rop) {
+    const TBitmap* bmp = dst.Target();
+    return StretchBitmapPart(dst, Rect(0, 0, bmp->Width(), bmp->Height()), x, y, w, h, src, sx, sy, sw, sh,
+                             rop);
+}
+
+bool StretchBitmapPart(TCanvas& dst, const TRect& clip, int x, int y, int w, int h, const TBitmap& src,
+                       int sx, int sy, int sw, int sh, std::uint32_t rop) {
     if (rop & 0xFF000000u) return false;
     if (w == 0 || h == 0 || sw == 0 || sh == 0) return true;
-    if (w == sw && h == sh && w > 0 && h > 0) return BlitBitmap(dst, x, y, w, h, &src, sx, sy, rop);
     TBitmap& bmp = *dst.Target();
     if (bmp.Empty()) return true;
+    const TRect area = IntersectRect(NormalizeRect(clip), Rect(0, 0, bmp.Width(), bmp.Height()));
+    if (area.IsEmpty()) return true;
+    if (w == sw && h == sh && w > 0 && h > 0) {
+        // An unstretched copy: the clip cuts the source rectangle alike.
+        const TRect d = IntersectRect(Bounds(x, y, w, h), area);
+        if (d.IsEmpty()) return true;
+        return BlitBitmap(dst, d.Left, d.Top, d.Width(), d.Height(), &src, sx + d.Left - x, sy + d.Top - y,
+                          rop);
+    }
     auto code = std::uint8_t(rop >> 16);
     if (!usesSource(code)) {
-        TRect r = NormalizeRect(Rect(x, y, x + w, y + h));
+        TRect r = IntersectRect(NormalizeRect(Rect(x, y, x + w, y + h)), area);
+        if (r.IsEmpty()) return true;
         return BlitBitmap(dst, r.Left, r.Top, r.Width(), r.Height(), nullptr, 0, 0, rop);
     }
     // Normalised rectangles; negative sizes on either side mirror.
@@ -321,12 +337,12 @@ bool StretchBitmap(TCanvas& dst, int x, int y, int w, int h, const TBitmap& src,
     };
     clipBlocks(cols, sx0, src.Width());
     clipBlocks(rows, sy0, src.Height());
-    int j0 = std::max(0, -dx0), j1 = std::min(dW, bmp.Width() - dx0);
+    int j0 = std::max(area.Left - dx0, 0), j1 = std::min(dW, area.Right - dx0);
     while (j0 < j1 && cols[std::size_t(j0)].a >= cols[std::size_t(j0)].b)
         ++j0;
     while (j1 > j0 && cols[std::size_t(j1 - 1)].a >= cols[std::size_t(j1 - 1)].b)
         --j1;
-    int i0 = std::max(0, -dy0), i1 = std::min(dH, bmp.Height() - dy0);
+    int i0 = std::max(area.Top - dy0, 0), i1 = std::min(dH, area.Bottom - dy0);
     while (i0 < i1 && rows[std::size_t(i0)].a >= rows[std::size_t(i0)].b)
         ++i0;
     while (i1 > i0 && rows[std::size_t(i1 - 1)].a >= rows[std::size_t(i1 - 1)].b)
@@ -358,6 +374,29 @@ bool StretchBitmap(TCanvas& dst, int x, int y, int w, int h, const TBitmap& src,
     // Enlarging both ways, every destination pixel stands for exactly one source pixel, which
     // each mode keeps as it is: a plain pick.
     bool single = sW <= dW && sH <= dH;
+    if (code == 0xCC && (mode == COLORONCOLOR || single) && !words.indexed && !bmp.IsIndexed()) {
+        // A plain copy of picked pixels between true-colour bitmaps: each destination pixel is
+        // written once, straight into its row, and a row showing the same source row as the one
+        // above is a copy of it.
+        const Block* cb = &cols[std::size_t(j0)];
+        int lastSource = -1;
+        const std::uint32_t* lastRow = nullptr;
+        for (int i = i0; i < i1; ++i) {
+            const int sy = rows[std::size_t(i)].a;
+            std::uint32_t* out = bmp.Row32(dy0 + i) + c.Left;
+            if (sy == lastSource) {
+                std::memcpy(out, lastRow, std::size_t(n) * 4);
+            } else {
+                const std::uint32_t* in = from->Row32(sy);
+                for (int k = 0; k < n; ++k)
+                    out[k] = in[cb[k].a] | 0xFF000000u;
+                lastSource = sy;
+            }
+            lastRow = out;
+        }
+        bmp.Changed(c);
+        return true;
+    }
     combineRect(
         dst, c, code,
         [&](int i, std::uint32_t* out) {

@@ -13,3 +13,7 @@ bool BlitBitmap(TCanvas& dst, int x, int y, int w, int h, const TBitmap* src, in
 // As StretchBlt, with the destination canvas's stretch mode.
 bool StretchBitmap(TCanvas& dst, int x, int y, int w, int h, const TBitmap& src, int sx, int sy, int sw,
                    int sh, std::uint32_t rop);
+// The same stretch, writing only the destination pixels inside `clip` (each gets what the whole
+// stretch would give it), so a view can repaint one part of a large stretched picture.
+bool StretchBitmapPart(TCanvas& dst, const TRect& clip, int x, int y, int w, int h, const TBitmap& src,
+                       int sx, int sy, int sw, int sh, std::uint32_t rop);

@@ -248,6 +248,51 @@ TEST(Stretch, SourceStartingLeftOfTheBitmapLeavesThatColumn) {
     EXPECT_EQ(Picture(dst), Rows({"..rrgg", "..bbyy"}));
 }
 
+// A part of a stretch is exactly the whole stretch inside the part, and nothing outside it, in
+// every mode, enlarging, shrinking, mirrored, with a source reaching past its bitmap, onto true
+// colour and palette bitmaps.
+TEST(Stretch, APartIsTheWholeStretchInsideIt) {
+    TBitmap src(23, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            src.SetPixel(x, y, RGB(x * 11, y * 15, (x * y) & 0xFF));
+    struct C {
+        int x, y, w, h, sx, sy, sw, sh;
+    };
+    const C stretches[] = {
+        {0, 0, 40, 31, 2, 1, 20, 15},    // enlarging
+        {-3, 2, 47, 29, 0, 0, 23, 17},   // enlarging, off the destination
+        {0, 0, 11, 8, 0, 0, 23, 17},     // shrinking
+        {40, 0, -40, 31, 2, 1, 20, 15},  // mirrored
+        {0, 31, 40, -31, -2, 0, 20, 15}, // upside down, source past the left edge
+    };
+    const TRect parts[] = {Rect(5, 4, 19, 12), Rect(0, 0, 40, 1), Rect(39, 30, 45, 40), Rect(-5, -5, 2, 3)};
+    for (TPixelFormat pf : {pf32bit, pf8bit})
+        for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE})
+            for (const C& k : stretches)
+                for (const TRect& part : parts) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "format " << pf << " mode " << mode << " " << k.w << "x" << k.h
+                                 << " part " << part.Left << "," << part.Top);
+                    TBitmap whole(40, 31, pf), piece(40, 31, pf);
+                    for (TBitmap* b : {&whole, &piece}) {
+                        b->Canvas().StretchMode = mode;
+                        b->Canvas().Brush.Color = clRed;
+                        b->Canvas().FillRect(Rect(0, 0, 40, 31));
+                    }
+                    StretchBitmap(whole.Canvas(), k.x, k.y, k.w, k.h, src, k.sx, k.sy, k.sw, k.sh, SRCCOPY);
+                    StretchBitmapPart(piece.Canvas(), part, k.x, k.y, k.w, k.h, src, k.sx, k.sy, k.sw, k.sh,
+                                      SRCCOPY);
+                    for (int y = 0; y < 31; ++y)
+                        for (int x = 0; x < 40; ++x) {
+                            const bool inside =
+                                x >= part.Left && x < part.Right && y >= part.Top && y < part.Bottom;
+                            ASSERT_EQ(piece.GetPixel(x, y), inside ? whole.GetPixel(x, y) : TColor(clRed))
+                                << x << "," << y;
+                        }
+                }
+}
+
 TEST(Stretch, MaskAndClipMakeWhiteTransparent) {
     // The floating paste: the mask (black where the clip is not white) by MERGEPAINT whitens the
     // page under the shape, then the clip by SRCAND; white in the clip shows the page.

@@ -237,6 +237,39 @@ TEST_F(ZoomImageTest, DrawmodeOtherThan31PaintsNothing) {
             ASSERT_EQ(img.pixel(x, y), QColor(Qt::magenta).rgb());
 }
 
+// Each paint shows the view as it is now, whatever an earlier paint of another picture, zoom or
+// size left behind: the same as a new control showing the same.
+TEST_F(ZoomImageTest, RepaintsAfterChangesMatchAFreshView) {
+    TZoomImage& z = showing(50, 40, noisePicture(50, 40, 3));
+    rendered(z);
+    TBitmap tiny(6, 6);
+    tiny.Canvas().Brush.Color = clBlack;
+    tiny.Canvas().FillRect(Rect(0, 0, 6, 6));
+    const struct {
+        const char* what;
+        int w, h;
+        TBitmap picture;
+        int zoom;
+    } steps[] = {
+        {"another picture, zoomed", 50, 40, noisePicture(90, 70, 4), 180},
+        {"a picture smaller than the view", 50, 40, tiny, 400},
+        {"a smaller control", 30, 20, noisePicture(90, 70, 5), 250},
+        {"a larger control", 64, 48, noisePicture(64, 48, 6), 100},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        showing(s.w, s.h, s.picture).SetzoomValue(s.zoom);
+        TZoomImage fresh(nullptr, &host());
+        fresh.SetBounds(0, 0, s.w, s.h);
+        fresh.SetBitmap(s.picture);
+        fresh.SetzoomValue(s.zoom);
+        ASSERT_EQ(viewOf(z), viewOf(fresh));
+        EXPECT_EQ(rendered(z), rendered(fresh));
+        const QRect part(3, 2, s.w / 2, s.h / 2);
+        EXPECT_EQ(rendered(z, {}, part), rendered(fresh, {}, part));
+    }
+}
+
 TEST_F(ZoomImageTest, QuarterRepaintsEqualOneWholePaint) {
     TZoomImage& z = showing(50, 37, noisePicture(61, 47, 11));
     z.SetzoomValue(180);
