@@ -4,6 +4,7 @@
 #include "BitmapImage.h"
 #include "Menus.h"
 #include "ModalSeam.h"
+#include "NativeWindow.h"
 #include "Printer.h"
 #include "Screen.h"
 #include "TButton.h"
@@ -308,12 +309,17 @@ void TCustomForm::SetVisible(bool v) {
         paintPending_ = true;
         if (OnShow) OnShow(this);
         if (!Visible()) return; // the show handler hid it again
-        if (windowState_ == wsMinimized)
+        if (windowState_ == wsMinimized) {
             window_->showMinimized();
-        else if (windowState_ == wsMaximized)
-            window_->showMaximized();
-        else
-            window_->show();
+        } else {
+            // The state the form knows is the one the user last left it in (the window manager
+            // reports every change): neither Qt nor the window system may bring back an older one.
+            NativeWindow::StartNormal(window_);
+            if (windowState_ == wsMaximized)
+                window_->showMaximized();
+            else
+                window_->showNormal();
+        }
         raiseWindow(window_);
         activate(true);
     } else {

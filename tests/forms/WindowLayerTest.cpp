@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +139,29 @@ TEST_F(WindowLayerTest, ShowingAMinimisedFormRestoresIt) {
     ASSERT_TRUE(form.Window()->isMinimized());
     form.Show();
     EXPECT_FALSE(form.Window()->isMinimized());
+}
+
+TEST_F(WindowLayerTest, AWindowTheUserRestoredComesBackNormalWhenShownAgain) {
+    TForm form;
+    Application->AdoptForm(&form);
+    form.Show();
+    form.SetWindowState(wsMinimized);
+    // Restored from the task bar: the window system reports the window's new state.
+    form.Window()->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(form.WindowState(), wsNormal);
+    form.Hide();
+    form.Show();
+    EXPECT_FALSE(form.Window()->isMinimized());
+    EXPECT_EQ(form.WindowState(), wsNormal);
+
+    // Hidden while minimised and made normal while hidden: made visible, it is normal.
+    form.SetWindowState(wsMinimized);
+    form.Hide();
+    form.SetWindowState(wsNormal);
+    form.SetVisible(true);
+    EXPECT_FALSE(form.Window()->isMinimized());
+    EXPECT_EQ(form.WindowState(), wsNormal);
 }
 
 TEST_F(WindowLayerTest, MenuSeparatorsAreLinesWithoutText) {
