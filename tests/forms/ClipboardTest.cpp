@@ -259,4 +259,53 @@ TEST(QtClipboard, PicturesOfOtherProgramsKeepTheirPaletteAndLieOnWhite) {
     SetClipboardSystem(nullptr);
 }
 
+// Damaged pictures from other programs fail the read as a clipboard without a picture does; every
+// cut and every flipped byte of a good one either reads or fails that way, and a failed read
+// leaves the caller's bitmap as it was.
+TEST(QtClipboard, DamagedPicturesOfOtherProgramsFailTheRead) {
+    SetClipboardSystem(std::make_shared<QtClipboardSystem>());
+    TBitmap eight(9, 5, pf8bit);
+    eight.SetPixel(2, 2, clRed);
+    const std::vector<std::uint8_t> file = WriteBmp(eight);
+    QImage rgba(7, 3, QImage::Format_ARGB32);
+    rgba.fill(qRgba(10, 20, 30, 40));
+    const struct {
+        const char* mime;
+        QByteArray good;
+    } offers[] = {
+        {"image/bmp", QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))},
+        {"image/png", pngOf(rgba)},
+    };
+    const TBitmap keep(3, 2);
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.mime);
+        offerFromOtherProgram(o.mime, "BM not a picture");
+        EXPECT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+        TBitmap got = keep;
+        EXPECT_THROW(Clipboard()->GetBitmap(got), EClipboardError);
+        EXPECT_EQ(got.Width(), 3);
+        std::vector<QByteArray> damaged;
+        for (qsizetype n = 0; n < o.good.size(); n += 3)
+            damaged.push_back(o.good.left(n));
+        unsigned seed = 7;
+        for (int i = 0; i < 300; ++i) {
+            QByteArray b = o.good;
+            seed = seed * 1103515245u + 12345u;
+            b[qsizetype((seed >> 8) % unsigned(b.size()))] ^= char(1 + (seed >> 20) % 255);
+            damaged.push_back(b);
+        }
+        for (const QByteArray& b : damaged) {
+            offerFromOtherProgram(o.mime, b);
+            TBitmap read = keep;
+            try {
+                Clipboard()->GetBitmap(read);
+                EXPECT_FALSE(read.Empty());
+            } catch (const EClipboardError&) {
+                EXPECT_EQ(read.Width(), 3);
+            }
+        }
+    }
+    SetClipboardSystem(nullptr);
+}
+
 } // namespace
