@@ -334,10 +334,9 @@ std::string Tpicform1::inShownFolder(const std::string& name) const {
 bool Tpicform1::openthefile(const std::string& fileName) {
     const std::string name = fileName.empty() ? FileListBox1->FileName() : fileName;
     const std::string ext = UpperExtension(name);
-    // A file that is no picture, or a JPEG whose body does not decode, leaves the browser as it
-    // was: the picture held (a partial decode shown meanwhile is put back), its name and the
-    // title. Only a picture that loaded whole takes the file's name.
-    const TBitmap kept = Image1->Picture().Bitmap();
+    // A file that is no picture, or a JPEG whose body does not decode, empties the picture
+    // silently; only a picture that loaded whole takes the file's name, so the title never names
+    // a file that is not shown.
     bool ok = true;
     jpeg_.reset();
     try {
@@ -361,7 +360,6 @@ bool Tpicform1::openthefile(const std::string& fileName) {
         ok = false;
     } catch (...) {
         jpeg_.reset();
-        Image1->Picture().Assign(kept);
         SetCaption(picname);
         throw;
     }
@@ -369,7 +367,7 @@ bool Tpicform1::openthefile(const std::string& fileName) {
         picname = ext != ".BMP" && ext != ".JPG" ? name.substr(0, name.find('.')) + ".bmp" : name;
     } else {
         jpeg_.reset();
-        Image1->Picture().Assign(kept);
+        Image1->Picture().Clear();
     }
     SetCaption(picname);
     return ok;
@@ -579,8 +577,7 @@ void Tpicform1::SpeedButton6Click(TObject*) {
         while (next < n) {
             const std::string path = ListBox1->Items()[next];
             const std::string bare = FileListBox1->Items()[next];
-            // A file that does not load leaves the picture before it held: its cell shows none.
-            if (!openthefile(path)) Image1->Picture().Clear();
+            openthefile(path);
             if (UpperExtension(path) == ".JPG") {
                 const TPicture& p = Image1->Picture();
                 const int w = p.Width() < 201 ? 1 : p.Width() / 100;

@@ -93,8 +93,8 @@ public:
 
     // Loads a picture file into Image1 (an empty name takes the file selected in the file list;
     // a bare name lies in the folder shown). A file that is not a valid picture, or does not
-    // decode whole, gives false and leaves the picture, its name and the title as they were;
-    // other errors are thrown.
+    // decode whole, empties the picture and gives false, leaving its name and the title as they
+    // were; other errors are thrown.
     bool openthefile(const std::string& name);
     // Puts the browser's picture on the page.
     void loadpic();

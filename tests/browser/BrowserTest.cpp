@@ -111,14 +111,15 @@ TEST_F(BrowserTest, LoadsEveryKindAsABitmapWithItsName) {
     EXPECT_TRUE(picform1->openthefile(dir.file("my.pics/a.wmf")));
     EXPECT_EQ(picform1->picname, dir.file("my.bmp"));
 
-    // Content that does not parse, or an unknown extension: silently, nothing changes.
+    // Content that does not parse, or an unknown extension: the picture empties, silently, and
+    // the name and title stay those of the picture before.
     writeFile(dir.file("bad.emf"), {1, 2, 3});
     writeFile(dir.file("bad.jpg"), {0xFF, 0xD8, 0xFF, 0xDB, 0, 3});
     writeFile(dir.file("x.gif"), WriteBmp(TBitmap(2, 2)));
     for (const char* name : {"bad.emf", "bad.jpg", "x.gif"}) {
         picform1->openthefile(dir.file("a.bmp"));
         EXPECT_FALSE(picform1->openthefile(dir.file(name))) << name;
-        EXPECT_EQ(picture().Width(), 7) << name;
+        EXPECT_TRUE(picture().Empty()) << name;
         EXPECT_EQ(picform1->picname, dir.file("a.bmp")) << name;
         EXPECT_EQ(picform1->Caption(), dir.file("a.bmp")) << name;
     }
@@ -138,9 +139,9 @@ TEST_F(BrowserTest, LoadsEveryKindAsABitmapWithItsName) {
 }
 
 // A JPEG cut short reads its header but not its body. Shown scan by scan, the part that decoded
-// goes away again: the browser keeps the picture it held, under that picture's name, and "load
-// into Paint" puts that picture on the page.
-TEST_F(BrowserTest, DamagedJpegLeavesThePictureItsNameAndTheTitle) {
+// goes away again: the picture empties, the name and title stay those of the picture before, and
+// "load into Paint" finds no picture to put on the page.
+TEST_F(BrowserTest, DamagedJpegEmptiesThePictureAndLeavesItsNameAndTheTitle) {
     TBitmap busy(160, 120);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 160; ++x)
@@ -155,17 +156,16 @@ TEST_F(BrowserTest, DamagedJpegLeavesThePictureItsNameAndTheTitle) {
     picform1->openthefile(a);
 
     EXPECT_FALSE(picform1->openthefile(dir.file("cut.jpg")));
-    EXPECT_EQ(picture().Width(), 7);
-    EXPECT_EQ(picture().Bitmap().GetPixel(3, 3), clRed);
+    EXPECT_TRUE(picture().Empty());
     EXPECT_EQ(picform1->picname, a);
     EXPECT_EQ(picform1->Caption(), a);
 
     Pbook1->SetCaption("TEMP.BMP");
+    std::string seen;
+    answerMbox(seen);
     picform1->SpeedButton5Click(nullptr);
-    EXPECT_TRUE(ModalSeam().Log().empty()); // no "Not Enough Resources"
-    EXPECT_EQ(Pbook1->ptbox1->Picture().Width(), 7);
-    EXPECT_EQ(Pbook1->ptbox1->Picture().Bitmap().GetPixel(3, 3), clRed);
-    EXPECT_EQ(Pbook1->Caption(), a);
+    EXPECT_EQ(seen, "Not Enough Resources");
+    EXPECT_EQ(Pbook1->Caption(), "TEMP.BMP");
 
     // In a thumbnail sheet the damaged file's cell stays empty rather than repeat the one before.
     refreshFiles();
