@@ -32,6 +32,32 @@ TBitmap arrowGlyph(TColor c) {
     return g;
 }
 
+// The copy and save buttons' pictures, drawn as the image browser draws its own: two sheets
+// for a copy to the clipboard, a diskette for a frame file. The silver corner is transparent.
+TBitmap sheetsOrDisk(bool disk) {
+    TBitmap g(18, 18);
+    TCanvas& cv = g.Canvas();
+    cv.Brush.Color = clSilver;
+    cv.FillRect(Rect(0, 0, 18, 18));
+    cv.Pen.Color = clBlack;
+    auto box = [&](int l, int t, int r, int b, TColor fill) {
+        cv.Brush.Color = fill;
+        cv.Rectangle(l, t, r, b);
+    };
+    if (disk) {
+        box(2, 2, 16, 16, clNavy);
+        box(5, 3, 13, 8, clWhite);
+        box(6, 11, 12, 16, clSilver);
+    } else {
+        box(2, 2, 11, 12, clWhite);
+        box(7, 6, 16, 16, clWhite);
+        cv.Brush.Color = clNavy; // lines of the copied page
+        for (int y = 9; y < 14; y += 2)
+            cv.FillRect(Rect(9, y, 14, y + 1));
+    }
+    return g;
+}
+
 } // namespace
 
 Tcappos1::Tcappos1(TComponent* AOwner) : TForm(AOwner) {
@@ -90,11 +116,11 @@ Tcappos1::Tcappos1(TComponent* AOwner) : TForm(AOwner) {
     BitBtn1 = new TBitBtn(this, this);
     BitBtn1->SetName("BitBtn1");
     BitBtn1->SetBounds(8, 158, 36, 30);
-    BitBtn1->SetGlyph(arrowGlyph(clYellow));
+    BitBtn1->SetGlyph(sheetsOrDisk(false));
     BitBtn3 = new TBitBtn(this, this);
     BitBtn3->SetName("BitBtn3");
     BitBtn3->SetBounds(50, 158, 36, 30);
-    BitBtn3->SetGlyph(arrowGlyph(clBlue));
+    BitBtn3->SetGlyph(sheetsOrDisk(true));
     SpeedButton1 = new TSpeedButton(this, this);
     SpeedButton1->SetName("SpeedButton1");
     SpeedButton1->SetBounds(92, 158, 30, 30);

@@ -10,11 +10,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -87,6 +90,10 @@ std::string placeIn(const std::string& dir, const std::string& name) {
     return (fs::path(dir) / name).string();
 }
 
+bool isPattern(const QString& name) {
+    return name.contains(u'*') || name.contains(u'?');
+}
+
 bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out, const TModalAnswer& a) {
     QFileDialog dlg(nullptr, ToQString(d.Title().empty() ? (save ? "Save As" : "Open") : d.Title()),
                     ToQString(d.InitialDir()));
@@ -103,8 +110,14 @@ bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out, co
     QStringList filters = dlg.nameFilters();
     if (d.FilterIndex() >= 1 && d.FilterIndex() <= filters.size())
         dlg.selectNameFilter(filters[d.FilterIndex() - 1]);
-    if (!d.FileName().empty() && d.FileName().find('*') == std::string::npos)
-        dlg.selectFile(ToQString(d.FileName()));
+    const QString given = ToQString(d.FileName());
+    auto* nameBox = dlg.findChild<QLineEdit*>("fileNameEdit");
+    if (isPattern(given)) {
+        // A name with wildcards stands in the name box as given, for the user to type over.
+        if (nameBox) nameBox->setText(given);
+    } else if (!given.isEmpty()) {
+        dlg.selectFile(given);
+    }
     // The dialog shows the descriptions with their runs of spaces folded; the user sees them
     // exactly as written.
     QComboBox* types = dlg.findChild<QComboBox*>("fileTypeCombo");
@@ -113,8 +126,18 @@ bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out, co
         for (int i = 0; i < types->count() && i < int(names.size()); ++i)
             types->setItemText(i, ToQString(names[size_t(i)]));
     }
-    if (execAbove(dlg, &a) != QDialog::Accepted) return false;
-    for (const QString& f : dlg.selectedFiles())
+    QStringList picked;
+    for (;;) {
+        if (execAbove(dlg, &a) != QDialog::Accepted) return false;
+        picked = dlg.selectedFiles();
+        // A name with wildcards, accepted, lists the folder by it instead of naming a file.
+        if (picked.size() != 1 || !isPattern(QFileInfo(picked.front()).fileName())) break;
+        const QFileInfo pattern(picked.front());
+        dlg.setDirectory(pattern.absolutePath());
+        if (auto* listing = dlg.findChild<QFileSystemModel*>()) listing->setNameFilters({pattern.fileName()});
+        if (nameBox) nameBox->setText(pattern.fileName());
+    }
+    for (const QString& f : picked)
         out.push_back(FromQString(f));
     // The shown names are no longer the dialog's filter strings: the entry's place counts.
     d.SetFilterIndex(types ? types->currentIndex() + 1 : int(filters.indexOf(dlg.selectedNameFilter())) + 1);

@@ -24,7 +24,9 @@
 #include "resizefrm.h"
 #include "scrntest.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <cerrno>
 #include <filesystem>
@@ -135,6 +137,31 @@ TEST_F(AnimManagerTest, MarkedMarksExactlyTheNamesItAdds) {
     m.ListBox1->Clear();
     m.BitBtn3->Click(); // "UnMarked"
     EXPECT_EQ(marks(), "..");
+}
+
+// The play-list dialogs as the user meets them (the real file dialog): their name box offers
+// "*.lst"; saving under that pattern lists the folder by it instead of writing a file of that
+// name, and a name typed over it is the file.
+TEST_F(AnimManagerTest, ThePlayListDialogsOfferStarDotLstInTheirNameBox) {
+    std::vector<std::string> offered;
+    int shown = 0;
+    auto answer = [&](QDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        offered.push_back(edit->text().toStdString());
+        // First showing: the pattern itself is accepted; then a name typed over it.
+        if (++shown > 1) edit->setText(QString::fromStdString(frames->file("mine.lst")));
+        d.accept();
+    };
+    ModalSeam().QueueDialog(answer);
+    ModalSeam().QueueDialog(answer);
+    m.ListBox1->Items().Add("/f/a.bmp");
+    EXPECT_TRUE(m.listsave());
+    m.ListBox1->Clear();
+    m.BitBtn7->Click(); // "Load Play List"
+    EXPECT_EQ(offered, (std::vector<std::string>{"*.lst", "*.lst", "*.lst"}));
+    EXPECT_EQ(bytesOf(frames->file("mine.lst")), "/f/a.bmp\r\n");
+    EXPECT_EQ(m.ListBox1->Items().Count(), 1);
 }
 
 TEST_F(AnimManagerTest, InsertPutsTheFilesInFileListOrderAtTheCaret) {
