@@ -332,20 +332,21 @@ void TPbook1::createControls() {
     // The zoom panel, when shown, lies over it.
     panco1 = make<TPanel>(this, CoolBar1, "panco1");
     panco1->SetCaption("");
-    panco1->SetBounds(2, 136, 82, 290);
+    // As tall as the bar leaves it at the window's first size, so its buttons show.
+    panco1->SetBounds(2, 136, 82, 228);
     ScrollBox2 = make<TScrollBox>(this, panco1, "ScrollBox2");
-    ScrollBox2->SetBounds(2, 2, 78, 258);
+    ScrollBox2->SetBounds(2, 2, 78, 196);
     Image6 = make<TImage>(this, ScrollBox2, "Image6");
     Image6->SetBounds(0, 0, 40, 1280);
     Image6->SetAutoSize(true);
     Image6->SetCursor(crCross);
     Image6->Picture().Assign(paletteStripPicture());
     SpeedButton9 = make<TSpeedButton>(this, panco1, "SpeedButton9");
-    SpeedButton9->SetBounds(4, 264, 36, 22);
+    SpeedButton9->SetBounds(4, 202, 36, 22);
     SpeedButton9->SetCaption("Cap");
     hint(SpeedButton9, "Capture colors");
     butpfrm = make<TSpeedButton>(this, panco1, "butpfrm");
-    butpfrm->SetBounds(42, 264, 36, 22);
+    butpfrm->SetBounds(42, 202, 36, 22);
     butpfrm->SetCaption("Show");
     hint(butpfrm, "Color Display");
     // The paste panel takes turns with the palette panel in one place below the holder.
@@ -736,7 +737,10 @@ void TPbook1::createControls() {
     }
     chkshe = make<TCheckBox>(this, Panel6, "chkshe");
     chkshe->SetCaption("Replace");
-    chkshe->SetBounds(2, 55, 52, 17);
+    // The panel is as narrow as its three swatches: a small face lets the caption show whole.
+    chkshe->FontRef().SetHeight(-9);
+    chkshe->FontChanged();
+    chkshe->SetBounds(0, 55, 56, 17);
     SpeedButton63 = make<TSpeedButton>(this, Panel6, "SpeedButton63");
     SpeedButton63->SetBounds(18, 76, 19, 19);
     SpeedButton63->SetCaption("x");
@@ -799,20 +803,20 @@ void TPbook1::createControls() {
     paintbox1 = make<TPaintBox>(this, panelcolor, "paintbox1");
     paintbox1->SetBounds(115, 4, 32, 24);
     spinpen = make<TSpinEdit>(this, panelcolor, "spinpen");
-    spinpen->SetBounds(149, 5, 40, 22);
+    spinpen->SetBounds(149, 5, 36, 22);
     spinpen->SetMinValue(1);
     spinpen->SetMaxValue(90);
     spinpen->SetValue(1);
     hint(spinpen, "Line width");
     SpeedButton47 = make<TSpeedButton>(this, panelcolor, "SpeedButton47");
-    SpeedButton47->SetBounds(191, 5, 22, 22);
+    SpeedButton47->SetBounds(187, 5, 22, 22);
     SpeedButton47->SetCaption("<");
     cogrid = make<TColorGrid>(this, panelcolor, "cogrid");
     cogrid->SetGridColumns(16);
-    cogrid->SetBounds(215, 4, 320, 24);
+    cogrid->SetBounds(211, 4, 320, 24);
     Panel4 = make<TPanel>(this, panelcolor, "Panel4");
     Panel4->SetCaption("");
-    Panel4->SetBounds(213, 3, 399, 26);
+    Panel4->SetBounds(209, 3, 399, 26);
     TShape** swatches[] = {&Sh1e2, &sh2e2,  &sh3e2,  &sh4e2,  &sh5e2,  &sh6e2,  &sh7e2,  &sh8e2,
                            &sh9e2, &sh10e2, &sh11e2, &sh12e2, &sh13e2, &sh14e2, &sh15e2, &sh16e2};
     for (int i = 0; i < 16; ++i) {
@@ -824,7 +828,7 @@ void TPbook1::createControls() {
     }
     chkshe2 = make<TCheckBox>(this, Panel4, "chkshe2");
     chkshe2->SetCaption("Replace");
-    chkshe2->SetBounds(270, 5, 64, 17);
+    chkshe2->SetBounds(266, 5, 64, 17);
     hint(chkshe2, "Click to replace a color with the current color when checked");
     auto barButton = [this](const char* name, const char* caption, const char* h, int left) {
         TSpeedButton* b = make<TSpeedButton>(this, Panel4, name);
@@ -833,9 +837,9 @@ void TPbook1::createControls() {
         hint(b, h);
         return b;
     };
-    SpeedButton56 = barButton("SpeedButton56", "S", "Save colors", 336);
-    SpeedButton62 = barButton("SpeedButton62", "O", "Load colors", 356);
-    SpeedButton45 = barButton("SpeedButton45", "W", "Windows colors", 376);
+    SpeedButton56 = barButton("SpeedButton56", "S", "Save colors", 332);
+    SpeedButton62 = barButton("SpeedButton62", "O", "Load colors", 352);
+    SpeedButton45 = barButton("SpeedButton45", "W", "Windows colors", 372);
     SpeedButton61 = make<TSpeedButton>(this, panelcolor, "SpeedButton61");
     SpeedButton61->SetBounds(614, 6, 19, 19);
     SpeedButton61->SetCaption("+");

@@ -45,10 +45,11 @@ TPaletteColorsfrm::TPaletteColorsfrm(TComponent* AOwner) : TForm(AOwner) {
 
     Label1 = new TLabel(this, this);
     Label1->SetName("Label1");
-    Label1->SetBounds(8, 4, 256, 28);
-    Label1->SetWordWrap(true);
+    // A fixed note of two lines: sized once its size no longer follows its text.
     Label1->SetAutoSize(false);
+    Label1->SetWordWrap(true);
     Label1->SetCaption("Created palette may not be large enough to hold all colors");
+    Label1->SetBounds(8, 4, 256, 28);
     Panel1 = new TPanel(this, this);
     Panel1->SetName("Panel1");
     Panel1->SetCaption("");

@@ -38,6 +38,22 @@ public:
         p->drawText(r, flags, text);
         p->restore();
     }
+    // Check boxes and radio buttons with the platform's 13-pixel box and 4-pixel gap before the
+    // text (Fusion's wider ones cut a designed caption such as "Replace" short).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
     // A spin box's arrows as narrow as the platform's, so a narrow designed box still shows its
     // number (Fusion's wider arrows left a 30-pixel box room for one digit).
     QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,

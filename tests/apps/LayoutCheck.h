@@ -1,7 +1,8 @@
 #pragma once
 // Walks every control of a window, at the fonts this machine has, and reports each caption that
 // does not fit its control (labels that size themselves grow instead), each caption that runs
-// past its parent's client area, and each caption that lies under a sibling drawn above it.
+// past the window's edge or is cut off by a panel it lies in, and each caption that lies under
+// a sibling drawn above it. Controls inside a hidden panel are checked as the panel shows them.
 #include "Forms.h"
 #include "Menus.h"
 #include "TBitBtn.h"
@@ -12,11 +13,13 @@
 #include "TLabel.h"
 #include "TRadioButton.h"
 #include "TRadioGroup.h"
+#include "TScrollBox.h"
 #include "TSpeedButton.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -65,7 +68,14 @@ inline bool placeText(TControl* c, Placed& p) {
         return Bounds(x, y, t.width, t.height);
     };
     if (auto* label = dynamic_cast<TLabel*>(c)) {
-        if (label->WordWrap()) return false;
+        if (label->WordWrap()) {
+            // Its lines as the label breaks them, all of which must show.
+            const QRect lines = QFontMetrics(c->Widget()->font())
+                                    .boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap,
+                                                  QString::fromStdString(StripHotkey(caption)));
+            p = {Bounds(l, top, std::min(w, lines.width()), lines.height()), 0, w, true, lines.height()};
+            return true;
+        }
         // 3D labels paint their text through the canvas, whose hinted, unkerned metrics differ
         // from the widget's by a pixel or two: measure them as they are drawn.
         if (std::string_view(typeid(*label).name()).find("TLabel3d") != std::string_view::npos) {
@@ -101,7 +111,10 @@ inline bool placeText(TControl* c, Placed& p) {
         return true;
     }
     if (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c)) {
-        p = {Bounds(l + kBoxAndGap, top + (h - t.height) / 2, t.width, t.height), t.width + kBoxAndGap, w};
+        // What the widget itself needs for its box, gap and text, where that is more than the
+        // platform's box and gap would take.
+        const int needed = std::max(t.width + kBoxAndGap, c->Widget()->sizeHint().width());
+        p = {Bounds(l + needed - t.width, top + (h - t.height) / 2, t.width, t.height), needed, w};
         return true;
     }
     if (dynamic_cast<TGroupBox*>(c) || dynamic_cast<TRadioGroup*>(c)) {
@@ -119,22 +132,58 @@ inline bool above(TControl* upper, TControl* lower) {
     return kids.indexOf(upper->Widget()) > kids.indexOf(lower->Widget());
 }
 
-inline void walk(const std::string& form, TWinControl* parent, std::vector<std::string>& faults) {
+// Names of controls designed to run past their parent at the window's first size (a strip that
+// slides under its arrows, a panel whose designed bounds reach beyond its parent's): what lies
+// in them is checked against them, not against what they run past.
+using Allowed = std::set<std::string>;
+
+// The panel, outside any scroll box (whose content the user scrolls to), that cuts off part of
+// `r`, given in `parent`'s client coordinates; null when all of it can be seen.
+inline TWinControl* cutBy(TWinControl* parent, TRect r, const Allowed& allowed) {
+    for (TWinControl* p = parent; p; p = p->Parent()) {
+        if (dynamic_cast<TScrollBox*>(p)) return nullptr;
+        if (IntersectRect(r, p->ClientRect()) != r) return p;
+        if (dynamic_cast<TCustomForm*>(p) || allowed.count(p->Name())) return nullptr;
+        // Into the next parent's client coordinates.
+        r = Bounds(r.Left + p->Left(), r.Top + p->Top(), r.Width(), r.Height());
+    }
+    return nullptr;
+}
+
+// A panel parked wholly outside its parent's client area, to be moved in when it is wanted.
+inline bool parkedOutside(TControl* c) {
+    return IntersectRect(c->BoundsRect(), c->Parent()->ClientRect()).IsEmpty();
+}
+
+// `parked`: the controls lie in a panel parked out of sight; only whether each caption fits its
+// own control is checked.
+inline void walk(const std::string& form, TWinControl* parent, std::vector<std::string>& faults,
+                 const Allowed& allowed, bool parked = false) {
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);
-        if (!c->Visible()) continue;
+        if (!c->Visible()) {
+            // A hidden panel's controls show with it.
+            if (auto* inner = dynamic_cast<TWinControl*>(c))
+                walk(form, inner, faults, allowed, parked || parkedOutside(c));
+            continue;
+        }
         std::string where = form + "." + c->Name() + " \"" + StripHotkey(c->Caption()) + "\"";
         Placed p;
-        if (placeText(c, p)) {
+        const bool placed = placeText(c, p);
+        if (placed) {
             if (p.needed > p.has)
                 faults.push_back(where + " needs " + std::to_string(p.needed) + " pixels, has " +
                                  std::to_string(p.has));
             if (p.checkHeight && p.neededHeight > c->Height())
                 faults.push_back(where + " needs " + std::to_string(p.neededHeight) +
                                  " pixels of height, has " + std::to_string(c->Height()));
+        }
+        if (placed && !parked) {
             TRect inside = IntersectRect(p.text, parent->ClientRect());
             if (dynamic_cast<TCustomForm*>(parent) && inside != p.text)
                 faults.push_back(where + " runs past the window's edge");
+            else if (TWinControl* cut = allowed.count(c->Name()) ? nullptr : cutBy(parent, p.text, allowed))
+                faults.push_back(where + " is cut off by " + cut->Name());
             for (int j = 0; j < parent->ControlCount(); ++j) {
                 TControl* s = parent->Controls(j);
                 if (s == c || !s->Visible() || !above(s, c)) continue;
@@ -145,19 +194,22 @@ inline void walk(const std::string& form, TWinControl* parent, std::vector<std::
         // Radio groups' own buttons.
         if (auto* group = dynamic_cast<TRadioGroup*>(c)) {
             for (QRadioButton* b : group->Box()->findChildren<QRadioButton*>()) {
-                int need = QFontMetrics(b->font()).horizontalAdvance(b->text().remove('&')) + kBoxAndGap;
+                int need =
+                    std::max(QFontMetrics(b->font()).horizontalAdvance(b->text().remove('&')) + kBoxAndGap,
+                             b->sizeHint().width());
                 if (need > b->width())
                     faults.push_back(where + " item \"" + b->text().toStdString() + "\" needs " +
                                      std::to_string(need) + " pixels, has " + std::to_string(b->width()));
             }
         }
-        if (auto* inner = dynamic_cast<TWinControl*>(c)) walk(form, inner, faults);
+        if (auto* inner = dynamic_cast<TWinControl*>(c))
+            walk(form, inner, faults, allowed, parked || parkedOutside(c));
     }
 }
 
-inline std::vector<std::string> Faults(TCustomForm* form) {
+inline std::vector<std::string> Faults(TCustomForm* form, const Allowed& allowed = {}) {
     std::vector<std::string> faults;
-    walk(form->Name(), form, faults);
+    walk(form->Name(), form, faults, allowed);
     return faults;
 }
 

@@ -46,7 +46,7 @@ TEST_F(TarnwickStartup, CreatesTheStartWindowFirstAndTheScreensInOrder) {
 TEST_F(TarnwickStartup, NoCaptionOfAnyWindowIsCutOrCovered) {
     std::string faults;
     for (TCustomForm* f : Application->Forms())
-        for (const std::string& fault : layoutcheck::Faults(f))
+        for (const std::string& fault : layoutcheck::Faults(f, {"panlbut"})) // slides under its arrows
             faults += fault + "\n";
     EXPECT_EQ(faults, "");
 }
