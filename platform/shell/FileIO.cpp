@@ -152,13 +152,27 @@ ScopedWriteFaults::~ScopedWriteFaults() {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
-    FilePtr f(std::fopen(fileName.c_str(), "rb"));
-    if (!f) fail("Cannot open file", fileName, errno);
+    // Opened without waiting: a pipe that nobody writes to then reads as empty instead of
+    // holding the program until a writer comes.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail("Cannot open file", fileName, errno);
+    FilePtr f(::fdopen(fd, "rb"));
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        fail("Cannot open file", fileName, err);
+    }
     // A folder opens for reading here, and its reported size is no byte count (it can be
-    // LONG_MAX): refuse it before sizing anything from it.
+    // LONG_MAX): refuse it before sizing anything from it. A device (one that never ends, as
+    // /dev/zero) or a socket is no file to read whole either.
     struct stat st {};
-    if (::fstat(::fileno(f.get()), &st) != 0) fail("Cannot open file", fileName, errno);
+    if (::fstat(fd, &st) != 0) fail("Cannot open file", fileName, errno);
     if (S_ISDIR(st.st_mode)) fail("Cannot open file", fileName, EISDIR);
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+        throw EStreamError("Cannot open file \"" + fileName + "\". Not a regular file");
+    // From here reads wait as usual, for a pipe's writer to write or to close.
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        fail("Cannot open file", fileName, errno);
     std::vector<std::uint8_t> bytes;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         bytes.resize(std::size_t(st.st_size));

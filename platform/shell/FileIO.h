@@ -25,7 +25,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A whole file into memory (EStreamError when it cannot be opened or read).
+// A whole file into memory (EStreamError when it cannot be opened or read, or is a folder, a
+// device or a socket). A pipe is read to its end; one that nobody writes to reads as empty.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName);
 
 // Where a streaming writer puts its bytes; a failed write throws EStreamError.

@@ -211,6 +211,16 @@ TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
     EXPECT_THROW(ReadWholeFile(dir.file("missing")), EStreamError);
     // A folder named like a file: refused as such, not sized from its directory entry.
     EXPECT_THROW(ReadWholeFile(dir.path().string()), EStreamError);
+    // A device that never ends is refused, not read until memory runs out.
+    EXPECT_THROW(ReadWholeFile("/dev/zero"), EStreamError);
+}
+
+// Opening a pipe for reading used to wait for a writer, so a pipe named like a picture in the
+// browser's folder held the program for good.
+TEST(ReadWholeFile, APipeNobodyWritesToReadsAsEmptyAtOnce) {
+    TestFolder dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.bmp").c_str(), 0600), 0);
+    EXPECT_TRUE(ReadWholeFile(dir.file("pipe.bmp")).empty());
 }
 
 } // namespace
