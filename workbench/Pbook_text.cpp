@@ -232,14 +232,21 @@ TBitmap TPbook1::textPicture() {
     TCanvas& canvas = picture.Canvas();
     // The row table grows with the text rather than stopping at a fixed number of rows.
     std::vector<int> top(lines.size());
+    // Each character's attributes, read once here and used again for the drawing; and each
+    // line's width with the font it was measured in.
+    std::vector<std::vector<TFont>> fontsOf(lines.size());
+    std::vector<int> lineWidth(lines.size());
+    std::vector<TFont> lineWidthFont(lines.size());
     int y = 0, pitch = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         int k = starts[i];
         TFont measured;
         bool anyMeasured = false;
         int height = 0;
+        fontsOf[i].reserve(chars[i].size());
         for (size_t j = 0; j < chars[i].size(); ++j) {
-            takeAttributes(canvas.Font, RichEdit2->caretFont(k + 1));
+            fontsOf[i].push_back(RichEdit2->caretFont(k + 1));
+            takeAttributes(canvas.Font, fontsOf[i].back());
             // The whole line measures the same in the same font: measure again only on a change.
             if (!anyMeasured || !sameFont(measured, canvas.Font)) {
                 height = canvas.TextHeight(lines[i]);
@@ -259,6 +266,8 @@ TBitmap TPbook1::textPicture() {
         top[i] = y;
         y += pitch;
         const int width = canvas.TextWidth(lines[i]);
+        lineWidth[i] = width;
+        lineWidthFont[i] = canvas.Font;
         if (width > picture.Width()) picture.SetSize(width, picture.Height());
     }
     picture.SetSize(picture.Width(), y);
@@ -283,20 +292,22 @@ TBitmap TPbook1::textPicture() {
         // wide as one by one, which puts every glyph where its own TextOut would.
         size_t j = 0;
         while (j < chars[i].size()) {
-            takeAttributes(canvas.Font, RichEdit2->caretFont(k + 1));
+            takeAttributes(canvas.Font, fontsOf[i][j]);
             const TFont font = canvas.Font;
             std::string run = chars[i][j];
             int runWidth = widthOf(run);
             size_t end = j + 1;
             while (end < chars[i].size()) {
                 TFont next = font;
-                takeAttributes(next, RichEdit2->caretFont(k + 1 + int(end - j)));
+                takeAttributes(next, fontsOf[i][end]);
                 if (!sameFont(next, font)) break;
                 runWidth += widthOf(chars[i][end]);
                 run += chars[i][end];
                 ++end;
             }
-            if (end - j > 1 && canvas.TextWidth(run) == runWidth) {
+            // A whole line in the font it was measured in has that width already.
+            const bool measuredLine = run == lines[i] && sameFont(font, lineWidthFont[i]);
+            if (end - j > 1 && (measuredLine ? lineWidth[i] : canvas.TextWidth(run)) == runWidth) {
                 canvas.TextOut(x, top[i], run);
                 x += runWidth;
                 k += int(end - j);
