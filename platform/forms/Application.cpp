@@ -2,8 +2,11 @@
 
 #include "Forms.h"
 #include "MessageBox.h"
+#include "NativeWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -78,6 +81,17 @@ void TApplication::Minimize() {
     minimized_ = true;
     for (TCustomForm* f : forms_)
         if (f->Visible()) f->Window()->showMinimized();
+    // The window manager iconifies in its own time, frames (and a dialog just closed) included.
+    auto anyOnScreen = [this] {
+        return std::any_of(forms_.begin(), forms_.end(),
+                           [](TCustomForm* f) { return NativeWindow::OnScreen(f->Window()); });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (anyOnScreen() && waited.elapsed() < 2000) {
+        ProcessMessages();
+        QThread::msleep(10);
+    }
 }
 
 void TApplication::Restore() {

@@ -48,6 +48,9 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Minimises every shown window, and returns once the window manager has taken them all off
+    // the screen (or after two seconds), as the platform's minimise does, so a picture of the
+    // screen taken next holds none of them.
     void Minimize();
     void Restore();
     bool Minimized() const { return minimized_; }
