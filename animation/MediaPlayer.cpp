@@ -101,7 +101,7 @@ void TMediaPlayer::frameArrived() {
 }
 
 void TMediaPlayer::showFreshFrame() {
-    TMciFrame f;
+    TMciFrame& f = FTaken;
     if (!FDevice->TakeFrame(f)) return;
     if (!FDisplay) return;
     if (!FSurface) placeSurface();
@@ -197,8 +197,8 @@ TMediaDisplaySurface::~TMediaDisplaySurface() {
     if (OnGone) OnGone();
 }
 
-void TMediaDisplaySurface::ShowFrame(const TMciFrame& f) {
-    FFrame = f;
+void TMediaDisplaySurface::ShowFrame(TMciFrame& f) {
+    std::swap(FFrame, f);
     Invalidate();
 }
 

@@ -67,6 +67,7 @@ private:
     TRect FDisplayRect{};
     std::unique_ptr<TMciDevice> FDevice;
     TMediaDisplaySurface* FSurface = nullptr;
+    TMciFrame FTaken;      // the pixels the device's next frame comes in
     bool FPlaying = false; // a play was started and has not ended, stopped or been moved since
     std::shared_ptr<char> FAlive = std::make_shared<char>();
 };
@@ -75,7 +76,8 @@ private:
 class TMediaDisplaySurface : public TWinControl {
 public:
     TMediaDisplaySurface(TComponent* owner, TWinControl* parent);
-    void ShowFrame(const TMciFrame& f);
+    // Takes the frame's pixels; f gets the ones shown before, for the next frame to reuse.
+    void ShowFrame(TMciFrame& f);
     const TMciFrame& Frame() const { return FFrame; }
     int Paints() const { return FPaints; }
     ~TMediaDisplaySurface() override;

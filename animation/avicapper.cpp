@@ -5,6 +5,7 @@
 #include "BindMethod.h"
 #include "ClipboardGuard.h"
 #include "FormKit.h"
+#include "FrameFileQueue.h"
 #include "MessageBox.h"
 #include "ModalSeam.h"
 #include "Pbook.h"
@@ -235,14 +236,21 @@ void TAVICAP::capit() {
     AVI->DrawFrame();
     AVI->Repaint();
     TBitmap& bmp = Image2->Picture().Bitmap();
-    bmp.SetSize(AVI->Width(), AVI->Height());
     const TPoint at = AVI->ClientToScreen(TPoint{0, 0});
-    // Only the player's rectangle is read; the part comes cut to the screen, its corner moved
-    // into it, so pixels off the screen stay off the copy as with the whole screen.
+    // Only the player's rectangle is read, in one grab. Wholly on the screen, the grab is the
+    // capture (unless the thumbnail holds a picture of another kind, a dropped one, which keeps
+    // its kind); otherwise it comes cut to the screen, its corner moved into it, so pixels off
+    // the screen stay off the copy as with the whole screen.
     TBitmap screen = Screen->Capture(Bounds(at.x, at.y, AVI->Width(), AVI->Height()));
-    const int left = std::clamp(at.x, 0, Screen->Width()), top = std::clamp(at.y, 0, Screen->Height());
-    bmp.Canvas().CopyRect(Rect(0, 0, AVI->Width(), AVI->Height()), screen.Canvas(),
-                          Bounds(at.x - left, at.y - top, AVI->Width(), AVI->Height()));
+    if (screen.Width() == AVI->Width() && screen.Height() == AVI->Height() &&
+        screen.PixelFormat() == bmp.PixelFormat()) {
+        bmp = std::move(screen);
+    } else {
+        bmp.SetSize(AVI->Width(), AVI->Height());
+        const int left = std::clamp(at.x, 0, Screen->Width()), top = std::clamp(at.y, 0, Screen->Height());
+        bmp.Canvas().CopyRect(Rect(0, 0, AVI->Width(), AVI->Height()), screen.Canvas(),
+                              Bounds(at.x - left, at.y - top, AVI->Width(), AVI->Height()));
+    }
     bmp.Canvas().MoveTo(0, 0);
     bmp.Canvas().LineTo(1, 0);
     Image2->Invalidate();
@@ -276,19 +284,24 @@ void TAVICAP::BitBtn6Click(TObject*) {
     stopbut->SetVisible(true);
     stop->SetChecked(false);
     dumping_ = true;
-    // Frame k of the range is the player's frame k - 1, and its file carries that number.
-    for (int k = first; k <= last; ++k) {
-        if (stop->Checked() || Application->Terminated()) break;
-        AVI->Seek(k - 1);
-        capit();
-        try {
-            WriteBmpPicture(Image2->Picture().Bitmap(), frameFileName(base, k - 1));
-        } catch (const std::exception& e) {
-            // A cut dump must not look finished: say why it ended; the files written stay.
-            Application->HandleException(e);
-            break;
+    {
+        // Each file is written (and synced) on the queue's thread while the next frame is drawn
+        // and captured; the first that cannot be written ends the dump.
+        FrameFileQueue files;
+        // Frame k of the range is the player's frame k - 1, and its file carries that number.
+        for (int k = first; k <= last; ++k) {
+            if (stop->Checked() || Application->Terminated() || files.failed()) break;
+            AVI->Seek(k - 1);
+            capit();
+            if (!files.push(frameFileName(base, k - 1), Image2->Picture().Bitmap())) break;
+            if (!stop->Checked()) Application->ProcessMessages();
         }
-        if (!stop->Checked()) Application->ProcessMessages();
+        try {
+            files.finish();
+        } catch (const std::exception& e) {
+            // A cut dump must not look finished: say why it ended; the files written so far stay.
+            Application->HandleException(e);
+        }
     }
     dumping_ = false;
     stop->SetChecked(false);

@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,20 +116,32 @@ int decodeAll(const std::string& path) {
 
 // Opens the film and plays it to its end through the device with a clock that runs far ahead
 // of every frame once the play has started, so nothing waits: each frame is decoded, converted
-// to the display size and handed over. Returns the frames handed over.
+// to the display size and handed over. The caller sleeps until the device says it has ended
+// (no polling loop sharing the core with the device). Returns the frames handed over.
 int playUnpaced(const std::string& path) {
     std::atomic<int> clockCalls{0};
     auto device = MakeMciDevice([&clockCalls] { return clockCalls++ == 0 ? 0.0 : 1e9; });
     std::atomic<int> notes{0};
-    device->OnNotify = [&notes] { ++notes; };
+    std::mutex m;
+    std::condition_variable ended;
+    TMciDevice* d = device.get();
+    device->OnNotify = [&notes, &m, &ended, d] {
+        ++notes;
+        if (d->Mode() != mpPlaying) {
+            std::lock_guard lock(m);
+            ended.notify_all();
+        }
+    };
     try {
         device->Open(path);
         device->SetDisplaySize(640, 480);
         clockCalls = 0;
         notes = 0;
         device->Play();
-        while (device->Mode() == mpPlaying)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        {
+            std::unique_lock lock(m);
+            ended.wait(lock, [d] { return d->Mode() != mpPlaying; });
+        }
         device->Close();
     } catch (const EMCIDeviceError&) {
         return -1;

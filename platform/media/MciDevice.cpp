@@ -25,6 +25,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -86,7 +87,9 @@ public:
     bool TakeFrame(TMciFrame& out) override {
         std::lock_guard lock(frameM_);
         if (!fresh_) return false;
-        out = frame_;
+        out.width = frame_.width;
+        out.height = frame_.height;
+        out.pixels.swap(frame_.pixels); // the taker's old pixels come back for a later picture
         fresh_ = false;
         return true;
     }
@@ -164,6 +167,9 @@ private:
     mutable std::mutex frameM_;
     TMciFrame frame_;
     bool fresh_ = false;
+    // The pixels the next picture is converted into: the buffers go round between this one,
+    // the newest picture and the taker's, so no picture allocates or fills memory of its own.
+    std::vector<std::uint32_t> convertInto_;
     int dispW_ = 0, dispH_ = 0;
 
     std::thread worker_;
@@ -460,23 +466,29 @@ void TAvMciDevice::publish(const AVFrame* f) {
         h = dispW_ > 0 && dispH_ > 0 ? dispH_ : f->height;
     }
     if (w <= 0 || h <= 0 || f->width <= 0 || f->height <= 0) return;
-    sws_ = sws_getCachedContext(sws_, f->width, f->height, AVPixelFormat(f->format), w, h, AV_PIX_FMT_BGRA,
-                                SWS_BICUBIC, nullptr, nullptr, nullptr);
+    const auto source = AVPixelFormat(f->format);
+    sws_ = sws_getCachedContext(sws_, f->width, f->height, source, w, h, AV_PIX_FMT_BGRA, SWS_BICUBIC,
+                                nullptr, nullptr, nullptr);
     if (!sws_) return;
-    TMciFrame out;
-    out.width = w;
-    out.height = h;
     // libswscale's vector loops write whole blocks of pixels, past the end of a row whose width
-    // is not a multiple of the block: the rows get room for that, cut off afterwards.
-    out.pixels.assign(std::size_t(w) * std::size_t(h) + kScaleSlack, 0xFF000000u);
-    std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
+    // is not a multiple of the block: the rows get room for that, cut off afterwards (the room
+    // stays with the buffer, so the next picture of the size writes into it again).
+    std::vector<std::uint32_t>& out = convertInto_;
+    out.resize(std::size_t(w) * std::size_t(h) + kScaleSlack);
+    std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(out.data()), nullptr, nullptr, nullptr};
     int stride[4] = {w * 4, 0, 0, 0};
     if (sws_scale(sws_, f->data, f->linesize, 0, f->height, dst, stride) <= 0) return;
-    out.pixels.resize(std::size_t(w) * std::size_t(h));
-    for (std::uint32_t& p : out.pixels)
-        p |= 0xFF000000u;
+    out.resize(std::size_t(w) * std::size_t(h));
+    // The display draws 0xFFRRGGBB words: a picture without alpha comes out opaque already;
+    // one with alpha or a palette (whose entries may carry any alpha) is made opaque here.
+    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(source);
+    if (!d || (d->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL)))
+        for (std::uint32_t& p : out)
+            p |= 0xFF000000u;
     std::lock_guard lock(frameM_);
-    frame_ = std::move(out);
+    frame_.width = w;
+    frame_.height = h;
+    frame_.pixels.swap(out);
     fresh_ = true;
 }
 

@@ -123,9 +123,10 @@ TEST_F(AviCaptureTest, AbortOrClosingAfterSomeFramesKeepsThem) {
         for (const auto& f : files())
             fs::remove(out / f);
         AVICAP->Show();
+        // The files are written beside the next captures, so the count of captures decides.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (files().size() >= 2 && AVICAP->stopbut->Visible()) {
+            if (AVICAP->AVI->FCurrentFrame() >= 1 && AVICAP->stopbut->Visible()) {
                 if (closing)
                     AVICAP->Close();
                 else
@@ -139,25 +140,33 @@ TEST_F(AviCaptureTest, AbortOrClosingAfterSomeFramesKeepsThem) {
     }
 }
 
+// The files are written beside the next captures: a failed one still ends the dump with its
+// report, no file after it is written and no temporary file is left.
 TEST_F(AviCaptureTest, AFrameThatCannotBeWrittenEndsTheDumpWithAReport) {
     std::string report;
     Application->OnException = [&](const std::exception& e) { report = e.what(); };
-    // The disk fills up once two files are written.
-    std::unique_ptr<ScopedWriteFaults> full;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (files().size() >= 2 && !full) {
-            WriteFaults faults;
-            faults.failWriteAfter = 0;
-            full = std::make_unique<ScopedWriteFaults>(faults);
-        }
-    });
-    watch.start(0);
+    // The third file cannot replace what stands under its name (a folder).
+    fs::create_directory(out / "f002.bmp");
     dump(out.string(), "f", 1, 6);
-    full.reset();
     Application->OnException = nullptr;
     EXPECT_FALSE(report.empty());
     EXPECT_EQ(files(), (std::vector<std::string>{"f000.bmp", "f001.bmp"}));
+    EXPECT_TRUE(fs::is_empty(out / "f002.bmp"));
+    // And the disk filling up on the first file.
+    fs::remove(out / "f002.bmp");
+    for (const auto& f : files())
+        fs::remove(out / f);
+    report.clear();
+    Application->OnException = [&](const std::exception& e) { report = e.what(); };
+    {
+        WriteFaults full;
+        full.failWriteAfter = 0;
+        ScopedWriteFaults faults(full);
+        dump(out.string(), "f", 1, 6);
+    }
+    Application->OnException = nullptr;
+    EXPECT_FALSE(report.empty());
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(AviCaptureTest, CapturesTakeThePlayersPixels) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -106,8 +107,8 @@ TEST(MciDevice, SeekAndStepShowTheFrameOfThatNumber) {
 
 // Display widths that are no multiple of the converter's block: its vector loops wrote past the
 // frame's last row (heap corruption, found by mci_fuzz; glibc does not always notice it here).
-// Every small size gives a frame of exactly that size, in the frame's colour; an uncompressed
-// 8-bit film too, whose palette comes once with its first packet, before any seek.
+// Every small size gives a frame of exactly that size, opaque, in the frame's colour; an
+// uncompressed 8-bit film too, whose palette comes once with its first packet, before any seek.
 TEST(MciDevice, SmallAndOddDisplaySizesGiveWholeFrames) {
     TestFolder dir;
     WriteBytes(dir.file("b.mpg"), MakeMpeg(MpegSpec{}));
@@ -137,6 +138,9 @@ TEST(MciDevice, SmallAndOddDisplaySizesGiveWholeFrames) {
                 ASSERT_EQ(f.width, w);
                 ASSERT_EQ(f.height, h);
                 ASSERT_EQ(f.pixels.size(), std::size_t(w) * std::size_t(h));
+                // Opaque, as the display draws its words, whatever the film's pixel kind.
+                for (std::uint32_t q : f.pixels)
+                    ASSERT_EQ(q >> 24, 0xFFu) << film << " " << w << " x " << h;
                 const std::uint32_t p = f.pixels.back();
                 EXPECT_TRUE(near(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF), FrameColour(k), 24))
                     << film << " " << w << " x " << h;
@@ -151,7 +155,7 @@ TEST(MciDevice, MpegSoundArrivesAsPcmAndAFilmPlaysToItsEnd) {
     WriteBytes(dir.file("b.mpg"), MakeMpeg(spec));
     TWaveOutRecorder rec;
     auto d = MakeMciDevice();
-    int notices = 0;
+    std::atomic<int> notices{0}; // counted on the device's thread
     d->OnNotify = [&] { ++notices; };
     d->Open(dir.file("b.mpg"));
     d->Play();
@@ -173,8 +177,8 @@ TEST(MciDevice, PauseResumeAndStopKeepThePosition) {
     spec.frames = 30;
     spec.rate = 30;
     WriteBytes(dir.file("a.avi"), MakeAvi(spec));
-    double now = 0;
-    auto d = MakeMciDevice([&now] { return now; });
+    std::atomic<double> now{0}; // read on the device's thread
+    auto d = MakeMciDevice([&now] { return now.load(); });
     EXPECT_THROW(d->Play(), EMCIDeviceError); // nothing open
     d->Open(dir.file("a.avi"));
     d->Play();
