@@ -31,12 +31,21 @@ void copybitmapat(const TBitmap& src, TBitmap& dst, int x, int y) {
     dst.Changed(Rect(x0, y0, x1, y1));
 }
 
-void putWorkingCopy(TBitmap&& work, TBitmap& page) {
+TBitmap takeWorkingCopy(const TBitmap& page, TBitmap* kept) {
+    TBitmap work = kept ? std::move(*kept) : TBitmap();
+    work.Assign(page);
+    return work;
+}
+
+void putWorkingCopy(TBitmap&& work, TBitmap& page, TBitmap* kept) {
     const bool samePalette = !work.IsIndexed() || (work.Palette() && page.Palette() &&
                                                    work.Palette()->entries == page.Palette()->entries);
     if (work.Width() == page.Width() && work.Height() == page.Height() &&
-        work.PixelFormat() == page.PixelFormat() && samePalette)
+        work.PixelFormat() == page.PixelFormat() && samePalette) {
+        TBitmap old = std::move(page);
         page = std::move(work);
-    else
+        if (kept) *kept = std::move(old);
+    } else {
         copybitmapat(work, page, 0, 0);
+    }
 }

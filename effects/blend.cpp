@@ -108,8 +108,8 @@ TColor stepcolor(TColor c, bool lighten) {
     return RGB(step(GetRValue(c)), step(GetGValue(c)), step(GetBValue(c)));
 }
 
-void doblend(TBitmap& page, TProgress& bar) {
-    TBitmap work(page);
+void doblend(TBitmap& page, TProgress& bar, TBitmap* kept) {
+    TBitmap work = takeWorkingCopy(page, kept);
     const int H = work.Height();
     beginBlendBar(bar);
     TRowStepper rows(bar, H, TRowStepper::mkStep, TRowStepper::pmAtMark);
@@ -125,11 +125,11 @@ void doblend(TBitmap& page, TProgress& bar) {
         diagonalrow(work, y + 1);
     }
     endBlendBar(bar);
-    putWorkingCopy(std::move(work), page);
+    putWorkingCopy(std::move(work), page, kept);
 }
 
-void doblend2(TBitmap& page, TProgress& bar) {
-    TBitmap work(page);
+void doblend2(TBitmap& page, TProgress& bar, TBitmap* kept) {
+    TBitmap work = takeWorkingCopy(page, kept);
     const int W = work.Width(), H = work.Height();
     beginBlendBar(bar);
     TRowStepper rows(bar, H, TRowStepper::mkStep, TRowStepper::pmAtMark);
@@ -155,11 +155,11 @@ void doblend2(TBitmap& page, TProgress& bar) {
         }
     }
     endBlendBar(bar);
-    putWorkingCopy(std::move(work), page);
+    putWorkingCopy(std::move(work), page, kept);
 }
 
-void doblend3(TBitmap& page, bool lighten, TProgress& bar) {
-    TBitmap work(page);
+void doblend3(TBitmap& page, bool lighten, TProgress& bar, TBitmap* kept) {
+    TBitmap work = takeWorkingCopy(page, kept);
     const int W = work.Width(), H = work.Height();
     beginBlendBar(bar);
     TRowStepper rows(bar, H, TRowStepper::mkStep, TRowStepper::pmAtMark);
@@ -179,7 +179,7 @@ void doblend3(TBitmap& page, bool lighten, TProgress& bar) {
             row[x] = mapword(row[x], lut);
     }
     endBlendBar(bar);
-    putWorkingCopy(std::move(work), page);
+    putWorkingCopy(std::move(work), page, kept);
 }
 
 namespace {
@@ -226,9 +226,10 @@ std::vector<std::uint8_t> selectedpixels(const TBitmap& clip) {
 
 } // namespace
 
-void doclipblend(TBitmap& page, const TBitmap& clip, int clipx, int clipy, int steps, TProgress& bar) {
+void doclipblend(TBitmap& page, const TBitmap& clip, int clipx, int clipy, int steps, TProgress& bar,
+                 TBitmap* kept) {
     const int w = std::max(64 - steps, 1);
-    TBitmap work(page);
+    TBitmap work = takeWorkingCopy(page, kept);
     const int cw = clip.Width(), ch = clip.Height();
     const std::vector<std::uint8_t> sel = selectedpixels(clip);
     beginBlendBar(bar);
@@ -251,7 +252,7 @@ void doclipblend(TBitmap& page, const TBitmap& clip, int clipx, int clipy, int s
         }
     }
     endBlendBar(bar);
-    putWorkingCopy(std::move(work), page);
+    putWorkingCopy(std::move(work), page, kept);
 }
 
 namespace {

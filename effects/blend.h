@@ -22,17 +22,20 @@ TColor stepcolor(TColor c, bool lighten);
 
 // "Heavy Soft Focus Filter": every pixel but row 0 and column 0 twice half-way towards its
 // upper-left neighbour, in place, so the effect carries along the diagonals.
-void doblend(TBitmap& page, TProgress& bar);
+// The whole-page passes take `kept`, a working copy's memory kept between passes (see
+// takeWorkingCopy); null makes a new one each time.
+void doblend(TBitmap& page, TProgress& bar, TBitmap* kept = nullptr);
 // "Soften Light": the inner pixels take 3/10 of their left neighbour and then pass the vertical
 // mix of their upper and lower neighbours to the pixel on their left.
-void doblend2(TBitmap& page, TProgress& bar);
+void doblend2(TBitmap& page, TProgress& bar, TBitmap* kept = nullptr);
 // "Lighten Image" / "Darken Image": stepcolor on every pixel.
-void doblend3(TBitmap& page, bool lighten, TProgress& bar);
+void doblend3(TBitmap& page, bool lighten, TProgress& bar, TBitmap* kept = nullptr);
 // The page under the clip's non-white pixels, the clip's pixel (0, 0) lying at (clipx, clipy) on
 // the page: each such pixel first passes its mix with its left neighbour to its right neighbour,
 // then takes its upper neighbour moved (64 - steps)/64 of the way to its lower one (at least
 // 1/64). Neighbours off the page read as all channels 255; writes off the page are dropped.
-void doclipblend(TBitmap& page, const TBitmap& clip, int clipx, int clipy, int steps, TProgress& bar);
+void doclipblend(TBitmap& page, const TBitmap& clip, int clipx, int clipy, int steps, TProgress& bar,
+                 TBitmap* kept = nullptr);
 
 // "&Flip vertical" and "&Mirror horizontal": the undo copy takes the page, is filled with the
 // page turned over (or mirrored), and the page takes the undo copy, so both end turned. The bar

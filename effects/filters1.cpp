@@ -134,9 +134,9 @@ void sortrow(TBitmap& work, int y, const TFilterSettings& s) {
 // mark every hundredth of `markrows` and messages pumped before every row, settings read after
 // the pump, copy back, bar to 0 and hidden. An exception leaves the page and the bar as they are.
 template <class RowFn>
-void filterpage(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, bool resetbar,
-                int passes, int markrows, RowFn row) {
-    TBitmap work(page);
+void filterpage(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept,
+                bool resetbar, int passes, int markrows, RowFn row) {
+    TBitmap work = takeWorkingCopy(page, kept);
     bar.Show();
     if (resetbar) bar.SetPosition(0);
     const int H = work.Height();
@@ -148,7 +148,7 @@ void filterpage(TBitmap& page, const TFilterSettingsSource& settings, TProgress&
             row(work, y, settings ? settings() : TFilterSettings{});
         }
     }
-    putWorkingCopy(std::move(work), page);
+    putWorkingCopy(std::move(work), page, kept);
     bar.SetPosition(0);
     bar.Hide();
 }
@@ -171,16 +171,28 @@ TPixelPair contrastpair(TColor a, TColor b, int thr, int amt) {
     return contrastrule<0>(a, b, thr, amt);
 }
 
-void pairfilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar) {
+void pairfiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept) {
     // Both passes pair each pixel with its right neighbour, row by row; the bar's marks are spaced
     // for the two passes together.
-    filterpage(page, settings, bar, true, 2, 2 * page.Height(), pairrow);
+    filterpage(page, settings, bar, kept, true, 2, 2 * page.Height(), pairrow);
+}
+
+void triplefiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept) {
+    filterpage(page, settings, bar, kept, true, 1, page.Height(), triplerow);
+}
+
+void sortfiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept) {
+    filterpage(page, settings, bar, kept, false, 1, page.Height(), sortrow);
+}
+
+void pairfilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar) {
+    pairfiltKept(page, settings, bar, nullptr);
 }
 
 void triplefilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar) {
-    filterpage(page, settings, bar, true, 1, page.Height(), triplerow);
+    triplefiltKept(page, settings, bar, nullptr);
 }
 
 void sortfilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar) {
-    filterpage(page, settings, bar, false, 1, page.Height(), sortrow);
+    sortfiltKept(page, settings, bar, nullptr);
 }

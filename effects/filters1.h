@@ -43,3 +43,8 @@ void triplefilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress&
 // sortfilt: contrastpair over horizontal neighbours, skipping every pair with a white pixel;
 // the bar keeps the position it had.
 void sortfilt(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar);
+// The same filters with `kept`, a working copy's memory kept between passes (see
+// takeWorkingCopy); null makes a new copy.
+void pairfiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept);
+void triplefiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept);
+void sortfiltKept(TBitmap& page, const TFilterSettingsSource& settings, TProgress& bar, TBitmap* kept);

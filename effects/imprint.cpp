@@ -39,9 +39,10 @@ TColor imprintcolor(TColor c, int step, bool lighten) {
     return TBitmap::FromWord(imprintword(TBitmap::ToWord(c), delta));
 }
 
-void imprintclip(TBitmap& page, const TBitmap& clip, int x, int y, int step, bool lighten, TProgress& bar) {
+void imprintclip(TBitmap& page, const TBitmap& clip, int x, int y, int step, bool lighten, TProgress& bar,
+                 TBitmap* kept) {
     const int delta = lighten ? std::max(step, 1) : -std::max(step, 1);
-    TBitmap scratch = page;
+    TBitmap scratch = takeWorkingCopy(page, kept);
     ShownBar shown(bar);
     TRowStepper stepper(bar, clip.Height(), TRowStepper::mkStep, TRowStepper::pmEveryRow);
     const bool words = !scratch.IsIndexed() && !clip.IsIndexed();
@@ -61,7 +62,7 @@ void imprintclip(TBitmap& page, const TBitmap& clip, int x, int y, int step, boo
                     scratch.SetPixel(x + cx, py, imprintcolor(scratch.GetPixel(x + cx, py), step, lighten));
         }
     }
-    putWorkingCopy(std::move(scratch), page);
+    putWorkingCopy(std::move(scratch), page, kept);
 }
 
 TBitmap stretchedcopy(const TBitmap& src, int w, int h) {

@@ -13,7 +13,8 @@ TColor imprintcolor(TColor c, int step, bool lighten);
 // drawn. The pass works on a copy of the page and puts it back at the end, shows the bar, steps
 // it every hundredth of the clip's rows and lets pending messages run before each row; the bar
 // is back at 0 and hidden afterwards, also when the pass fails.
-void imprintclip(TBitmap& page, const TBitmap& clip, int x, int y, int step, bool lighten, TProgress& bar);
+void imprintclip(TBitmap& page, const TBitmap& clip, int x, int y, int step, bool lighten, TProgress& bar,
+                 TBitmap* kept = nullptr);
 
 // The whole of `src` stretched over a new white bitmap of w x h (a straight copy), dropping rows
 // and columns when shrinking.

@@ -760,6 +760,9 @@ private:
     // The page as it was before the zoom spot magnified a square, for "Apply" to leave as the
     // undo copy; empty while no square is magnified.
     TBitmap spotbefore;
+    // The page-sized memory of the last whole-page pass's working copy, for the next pass to copy
+    // into (the page's own old memory after the pass); empty until a pass has run.
+    TBitmap passMemory;
 
 public:
 private:

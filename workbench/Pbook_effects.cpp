@@ -26,20 +26,21 @@ TFilterSettingsSource filterSettings(TPbook1* w) {
 } // namespace
 
 void TPbook1::doblend() {
-    ::doblend(bitmapOf(ptbox1), progress());
+    ::doblend(bitmapOf(ptbox1), progress(), &passMemory);
 }
 
 void TPbook1::doblend2() {
-    ::doblend2(bitmapOf(ptbox1), progress());
+    ::doblend2(bitmapOf(ptbox1), progress(), &passMemory);
 }
 
 void TPbook1::doblend3(bool lighten) {
-    ::doblend3(bitmapOf(ptbox1), lighten, progress());
+    ::doblend3(bitmapOf(ptbox1), lighten, progress(), &passMemory);
 }
 
 void TPbook1::doclipblend(int steps) {
     // The blend works where the clip was taken from, whichever outline took it.
-    ::doclipblend(bitmapOf(ptbox1), bitmapOf(clpmap1), clipOrigin.x, clipOrigin.y, steps, progress());
+    ::doclipblend(bitmapOf(ptbox1), bitmapOf(clpmap1), clipOrigin.x, clipOrigin.y, steps, progress(),
+                  &passMemory);
 }
 
 void TPbook1::Flip1Click(TObject*) {
@@ -51,15 +52,15 @@ void TPbook1::Mirror1Click(TObject*) {
 }
 
 void TPbook1::sortfilt() {
-    ::sortfilt(bitmapOf(ptbox1), filterSettings(this), progress());
+    sortfiltKept(bitmapOf(ptbox1), filterSettings(this), progress(), &passMemory);
 }
 
 void TPbook1::SpeedButton29Click(TObject*) {
-    pairfilt(bitmapOf(ptbox1), filterSettings(this), progress());
+    pairfiltKept(bitmapOf(ptbox1), filterSettings(this), progress(), &passMemory);
 }
 
 void TPbook1::SpeedButton32Click(TObject*) {
-    triplefilt(bitmapOf(ptbox1), filterSettings(this), progress());
+    triplefiltKept(bitmapOf(ptbox1), filterSettings(this), progress(), &passMemory);
 }
 
 void TPbook1::SpeedButton31Click(TObject*) {

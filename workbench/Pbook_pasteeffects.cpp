@@ -91,7 +91,7 @@ void TPbook1::imprintonit(bool small, bool lighten) {
     TBitmap& page = ptbox1->Picture().Bitmap();
     SelectPalette(page.Canvas(), page.Palette(), false);
     RealizePalette(page.Canvas());
-    imprintclip(page, clpmap1->Picture().Bitmap(), p.x, p.y, step, lighten, progress());
+    imprintclip(page, clpmap1->Picture().Bitmap(), p.x, p.y, step, lighten, progress(), &passMemory);
     Invalidate();
 }
 

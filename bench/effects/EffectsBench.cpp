@@ -162,14 +162,18 @@ void pagepass(benchmark::State& state, const std::function<void(TBitmap&)>& pass
 TQuietProgress quietbar;
 const TFilterSettingsSource filterdefaults = [] { return TFilterSettings{10, 10}; };
 
+// The passes keep their working copy's memory from run to run, as the main window does.
 void BM_Doblend(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { doblend(p, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { doblend(p, quietbar, &kept); });
 }
 void BM_Doblend2(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { doblend2(p, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { doblend2(p, quietbar, &kept); });
 }
 void BM_Lighten(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { doblend3(p, true, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { doblend3(p, true, quietbar, &kept); });
 }
 void BM_Flip(benchmark::State& s) {
     TBitmap undo;
@@ -180,13 +184,16 @@ void BM_Mirror(benchmark::State& s) {
     pagepass(s, [&](TBitmap& p) { mirrorPicture(p, undo, quietbar); });
 }
 void BM_Pairfilt(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { pairfilt(p, filterdefaults, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { pairfiltKept(p, filterdefaults, quietbar, &kept); });
 }
 void BM_Triplefilt(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { triplefilt(p, filterdefaults, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { triplefiltKept(p, filterdefaults, quietbar, &kept); });
 }
 void BM_Sortfilt(benchmark::State& s) {
-    pagepass(s, [](TBitmap& p) { sortfilt(p, filterdefaults, quietbar); });
+    TBitmap kept;
+    pagepass(s, [&](TBitmap& p) { sortfiltKept(p, filterdefaults, quietbar, &kept); });
 }
 BENCHMARK(BM_Doblend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Doblend2)->Unit(benchmark::kMillisecond);

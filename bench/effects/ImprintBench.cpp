@@ -45,9 +45,10 @@ Pictures& pictures() {
 void BM_DarkImprint(benchmark::State& st) {
     Pictures& p = pictures();
     TQuietProgress bar;
+    TBitmap kept; // the working copy's memory, kept from run to run as the main window does
     for (auto _ : st) {
         p.page.Assign(p.undo);
-        imprintclip(p.page, p.clip, kAt, kAt, 48, false, bar);
+        imprintclip(p.page, p.clip, kAt, kAt, 48, false, bar, &kept);
         benchmark::DoNotOptimize(p.page.Bits());
     }
 }
@@ -56,13 +57,14 @@ BENCHMARK(BM_DarkImprint)->Unit(benchmark::kMillisecond);
 void BM_DropShadow(benchmark::State& st) {
     Pictures& p = pictures();
     TQuietProgress bar;
+    TBitmap kept;
     for (auto _ : st) {
         p.page.Assign(p.undo);
         TBitmap copy = p.clip;
         int x = kAt + 5, y = kAt + 3;
         for (int n = 5; n >= 1; --n) {
             copy = stretchedcopy(copy, kClip + 3 * n, kClip + 3 * n);
-            imprintclip(p.page, copy, x++, y++, 12, false, bar);
+            imprintclip(p.page, copy, x++, y++, 12, false, bar, &kept);
         }
         TCanvas& c = p.page.Canvas();
         StretchBitmap(c, kAt, kAt, kClip, kClip, p.mask, 0, 0, kClip, kClip, MERGEPAINT);
