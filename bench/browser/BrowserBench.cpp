@@ -2,6 +2,8 @@
 // offscreen platform: every file decoded at full size, then again at 1:8 for its thumbnail.
 //   browser_bench --make DIR      writes 40 JPEGs of 2000 x 1500 into DIR
 //   browser_bench --thumbnails DIR runs the sheet and prints the milliseconds it took
+//   browser_bench --plain DIR      the yardstick, also in one process: libjpeg-turbo alone decodes
+//                                  every file at full size and at 1:8 and prints the milliseconds
 #include "Application.h"
 #include "MessageBox.h"
 #include "ModalSeam.h"
@@ -15,10 +17,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <jpeglib.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,14 +47,57 @@ TBitmap photo(int w, int h, unsigned seed) {
     return b;
 }
 
+// The same decodes as the run, with nothing but libjpeg-turbo: each file read into memory, then
+// decoded at full size and at 1:8 into 32-bit rows.
+void decodePlain(const std::vector<std::uint8_t>& bytes, int eighths, std::vector<std::uint8_t>& out) {
+    jpeg_decompress_struct ci{};
+    jpeg_error_mgr err{};
+    ci.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&ci);
+    jpeg_mem_src(&ci, bytes.data(), (unsigned long)bytes.size());
+    jpeg_read_header(&ci, TRUE);
+    ci.scale_num = JDIMENSION(eighths);
+    ci.scale_denom = 8;
+    ci.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&ci);
+    const std::size_t stride = std::size_t(ci.output_width) * 4;
+    out.resize(stride * ci.output_height);
+    while (ci.output_scanline < ci.output_height) {
+        JSAMPROW row = out.data() + stride * ci.output_scanline;
+        jpeg_read_scanlines(&ci, &row, 1);
+    }
+    jpeg_finish_decompress(&ci);
+    jpeg_destroy_decompress(&ci);
+}
+
+int plainDecodes(const std::string& dir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".jpg") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::uint8_t> pixels;
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        decodePlain(bytes, 8, pixels);
+        decodePlain(bytes, 1, pixels);
+    }
+    std::printf("%lld\n", (long long)clock.elapsed());
+    return files.size() == 40 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s --make DIR | --thumbnails DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --make DIR | --thumbnails DIR | --plain DIR\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[2];
+    if (std::strcmp(argv[1], "--plain") == 0) return plainDecodes(dir);
     if (std::strcmp(argv[1], "--make") == 0) {
         std::filesystem::create_directories(dir);
         for (int i = 0; i < 40; ++i) {

@@ -1,6 +1,8 @@
 // BMP and JPEG on a 4000 x 4000 page. The raw cases write and read the same number of bytes
-// with plain stdio, the yardstick for the BMP codec; the *File JPEG cases do what cjpeg and
-// djpeg do (picture file in, JPEG file out and back) so compare.sh can run them side by side.
+// with plain stdio, the yardstick for the BMP codec; BM_JpegSave (a user's save, in memory) has
+// libjpeg-turbo alone on the same pixels as its yardstick (BM_PlainJpegEncode); the *File JPEG
+// cases do what cjpeg and djpeg do (picture file in, JPEG file out and back) so compare.sh can
+// run them side by side.
 //
 //   codecs_bench [--picture=file.bmp] [benchmark flags]
 //   codecs_bench --write-picture=file.bmp   (writes the generated page and stops)
@@ -8,12 +10,14 @@
 //                                           (one conversion, for timing fresh processes)
 #include "BmpCodec.h"
 #include "JpegImage.h"
+#include "PictureWriters.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <jpeglib.h>
 #include <memory>
 #include <string>
 #include <sys/mman.h>
@@ -143,6 +147,51 @@ void BM_JpegEncode(benchmark::State& state) {
     }
 }
 
+// A user's save of a JPEG, in memory: compressed from the page's own rows.
+void BM_JpegSave(benchmark::State& state) {
+    const TBitmap& b = page();
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> bytes = EncodeJpegPicture(b, 90, state.range(0) != 0);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+// The yardstick of the save: libjpeg-turbo alone compressing the same pixels with the same
+// settings (the same words, 0xFFRRGGBB, read as BGRX) from a plain buffer into memory.
+void BM_PlainJpegEncode(benchmark::State& state) {
+    const TBitmap& b = page();
+    const int w = b.Width(), h = b.Height();
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + std::size_t(y) * std::size_t(w), b.Row32(y), std::size_t(w) * 4);
+    for (auto _ : state) {
+        jpeg_compress_struct ci{};
+        jpeg_error_mgr err{};
+        ci.err = jpeg_std_error(&err);
+        jpeg_create_compress(&ci);
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&ci, &out, &size);
+        ci.image_width = JDIMENSION(w);
+        ci.image_height = JDIMENSION(h);
+        ci.input_components = 4;
+        ci.in_color_space = JCS_EXT_BGRX;
+        jpeg_set_defaults(&ci);
+        jpeg_set_quality(&ci, 90, TRUE);
+        if (state.range(0) != 0) jpeg_simple_progression(&ci);
+        jpeg_start_compress(&ci, TRUE);
+        while (ci.next_scanline < ci.image_height) {
+            JSAMPROW row =
+                reinterpret_cast<JSAMPROW>(pixels.data() + std::size_t(ci.next_scanline) * std::size_t(w));
+            jpeg_write_scanlines(&ci, &row, 1);
+        }
+        jpeg_finish_compress(&ci);
+        jpeg_destroy_compress(&ci);
+        benchmark::DoNotOptimize(out);
+        std::free(out);
+    }
+}
+
 std::vector<std::uint8_t> encodedPage(bool progressive) {
     TJPEGImage j;
     j.Assign(page());
@@ -199,6 +248,8 @@ BENCHMARK(BM_BmpRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BitmapAllocate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegSave)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainJpegEncode)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecode)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncodeFile)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegDecodeFile)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -208,11 +259,7 @@ BENCHMARK(BM_JpegDecodeFile)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(bench
 int convertOnce(const std::string& mode, const std::string& in, const std::string& out, bool progressive) {
     try {
         if (mode == "encode") {
-            TJPEGImage j;
-            j.Assign(ReadBmpFile(in));
-            j.SetCompressionQuality(90);
-            j.SetProgressiveEncoding(progressive);
-            j.SaveToFile(out);
+            WriteJpegPicture(ReadBmpFile(in), out, 90, progressive);
         } else {
             TJPEGImage j;
             j.LoadFromFile(in);

@@ -56,6 +56,7 @@ void BM_Tint(benchmark::State& state) {
 }
 BENCHMARK(BM_Tint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A channel's tinted value as the tint rounds it: the percentage of the channel, half to even.
 int plainTintChannel(int c, int p, long long offset) {
     long long v = c;
     if (c != 0) {
@@ -68,18 +69,41 @@ int plainTintChannel(int c, int p, long long offset) {
     return int(std::clamp(v + offset, 0LL, 255LL));
 }
 
+// The plain loop looks each channel up in a table worked out once, as ours does, so both sides do
+// the same work a pixel; its result is checked against ours before the timing.
+void plainTint(std::vector<std::uint32_t>& p) {
+    std::uint32_t red[256], other[256];
+    for (int c = 0; c < 256; ++c) {
+        red[c] = std::uint32_t(plainTintChannel(c, 50, 0)) << 16;
+        other[c] = std::uint32_t(plainTintChannel(c, 0, 0));
+    }
+    for (std::uint32_t& w : p)
+        if (w != kWhite) w = red[w >> 16] | other[(w >> 8) & 0xFF] << 8 | other[w & 0xFF];
+}
+
+// Ours and the plain loop must give the same pixels, or the comparison means nothing.
+bool sameAsOurs(const TBitmap& ours, const std::vector<std::uint32_t>& plain) {
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if ((ours.Row32(y)[x] & 0xFFFFFF) != plain[size_t(y) * kSide + x]) return false;
+    return true;
+}
+
 void BM_PlainTint(benchmark::State& state) {
     const std::vector<std::uint32_t> p0 = rawPage();
+    {
+        TBitmap ours = page();
+        TQuietProgress bar;
+        colourTint(ours, 50, 0, 0, 0, bar);
+        std::vector<std::uint32_t> p = p0;
+        plainTint(p);
+        if (!sameAsOurs(ours, p)) state.SkipWithError("the plain loop's pixels differ from the tint's");
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::uint32_t> p = p0;
         state.ResumeTiming();
-        for (std::uint32_t& w : p) {
-            if (w == kWhite) continue;
-            w = std::uint32_t(plainTintChannel(int(w >> 16), 50, 0)) << 16 |
-                std::uint32_t(plainTintChannel(int((w >> 8) & 0xFF), 0, 0)) << 8 |
-                std::uint32_t(plainTintChannel(int(w & 0xFF), 0, 0));
-        }
+        plainTint(p);
         benchmark::DoNotOptimize(p.data());
     }
 }
@@ -100,20 +124,31 @@ void BM_Lighten(benchmark::State& state) {
 }
 BENCHMARK(BM_Lighten)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void plainLighten(const std::vector<std::uint32_t>& clip, std::vector<std::uint32_t>& p) {
+    std::uint32_t up[256];
+    for (int v = 0; v < 256; ++v)
+        up[v] = std::uint32_t(std::min(v + 8, 255));
+    for (size_t i = 0; i < p.size(); ++i) {
+        const std::uint32_t c = clip[i];
+        if (c != kWhite) p[i] = up[c >> 16] << 16 | up[(c >> 8) & 0xFF] << 8 | up[c & 0xFF];
+    }
+}
+
 void BM_PlainLighten(benchmark::State& state) {
     const std::vector<std::uint32_t> clip = rawPage();
+    {
+        TBitmap ours = page();
+        TQuietProgress bar;
+        lightenUnderClip(ours, page(), 0, 0, true, 8, bar);
+        std::vector<std::uint32_t> p = clip;
+        plainLighten(clip, p);
+        if (!sameAsOurs(ours, p)) state.SkipWithError("the plain loop's pixels differ from lighten's");
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::uint32_t> p = clip;
         state.ResumeTiming();
-        for (size_t i = 0; i < p.size(); ++i) {
-            const std::uint32_t c = clip[i];
-            if (c == kWhite) continue;
-            std::uint32_t v = 0;
-            for (int s : {0, 8, 16})
-                v |= std::uint32_t(std::min(int((c >> s) & 0xFF) + 8, 255)) << s;
-            p[i] = v;
-        }
+        plainLighten(clip, p);
         benchmark::DoNotOptimize(p.data());
     }
 }

@@ -3,8 +3,9 @@
 # run a fresh process on both sides: a nearest-neighbour turn by 15 degrees with white outside
 # the picture (-filter point -interpolate nearest-neighbor -virtual-pixel white -distort SRT 15),
 # and a remap without dithering onto the same 256 colours. ImageMagick runs on all cores and on
-# one (-limit thread 1); ours runs on one. Then the blends, lighten, flip, mirror and the video
-# filters in memory beside ImageMagick on the same pixels and beside plain single-thread loops.
+# one (-limit thread 1); ours runs on one. Then the fax dither, the blends, lighten, flip, mirror
+# and the video filters in memory beside plain single-thread loops, and where ImageMagick does
+# the same arithmetic (lighten, flip, mirror) beside it on the same pixels.
 # Usage: bench/effects/compare.sh <build-dir>
 set -euo pipefail
 . "$(dirname "$0")/../timing.sh"
@@ -39,15 +40,11 @@ printf '%-40s %9s %11s %11s %8s %8s   %s\n' "map 2000x2000 8-bit, file to file" 
 
 pick() { echo "$ours" | awk -F, -v n="\"$1_median\"" '$1 == n {printf "%.1f", $3}'; }
 
-fax1=$(median_ms "$im" "$work/fax-850x1100.bmp" -dither FloydSteinberg -monochrome "$work/im-fax1.bmp")
-fax2=$(median_ms "$im" "$work/fax-3000x3000.bmp" -dither FloydSteinberg -monochrome "$work/im-fax2.bmp")
-fax=$("$bench" --pictures="$work" --benchmark_filter='Dither' --benchmark_repetitions=3 \
+# The fax dither is set beside the plain C loop of the same Stucki kernel only: ImageMagick's
+# Floyd-Steinberg spreads the error over another, smaller kernel, so its time is not the same work.
+fax=$("$bench" --benchmark_filter='BM_Dither(CLoop)?/' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)
 fpick() { echo "$fax" | awk -F, -v n="\"$1_median\"" '$1 == n {printf "%.1f", $3}'; }
-for row in "850x1100 BM_DitherFile/850/1100/real_time $fax1" "3000x3000 BM_DitherFile/3000/3000/real_time $fax2"; do
-    set -- $row
-    printf '%-40s %9s %11s %8s   %s\n' "fax dither $1, file to file" "$(fpick "$2")" "$3" "$(ratio "$(fpick "$2")" "$3")" "<= 0.333"
-done
 for n in 850/1100 3000/3000; do
     printf '%-40s %9s %11s %8s   %s\n' "fax dither $n in memory / C byte loop" "$(fpick "BM_Dither/$n")" \
         "$(fpick "BM_DitherCLoop/$n")" "$(ratio "$(fpick "BM_Dither/$n")" "$(fpick "BM_DitherCLoop/$n")")" "<= 2"
@@ -55,6 +52,10 @@ done
 
 # The page passes: ImageMagick reads its own pixel cache (page.mpc), so its figure is the command
 # with the operation less the same command without it; ours run in memory on the same picture.
+# Only lighten (-evaluate add 3.14 %, 8 of 255), flip and flop do the same arithmetic there; the
+# blends and the video filters read neighbours they have just changed, which no ImageMagick
+# operation does (its 3 x 3 convolution reads the unchanged picture), so they have the plain
+# loop as their only yardstick.
 runs=5
 "$im" "$work/page.bmp" "$work/page.mpc"
 imcmd() { "$im" -limit thread 8 "$work/page.mpc" "$@" null:; }
@@ -64,7 +65,6 @@ imop() {
     t=$(median_ms imcmd "$@")
     awk -v t="$t" -v b="$base" 'BEGIN {printf "%.1f", t - b}'
 }
-convolve=$(imop -convolve 1,1,1,1,1,1,1,1,1)
 lighten=$(imop -evaluate add 3.14%)
 flip=$(imop -flip)
 flop=$(imop -flop)
@@ -75,21 +75,22 @@ echo
 echo "4000x4000 page in memory (ImageMagick: $base ms to read page.mpc, taken off its figures)"
 printf '%-11s %8s %12s %8s %9s %9s   %s\n' case "ours ms" "convert ms" ratio "plain ms" ratio targets
 passrow() {
-    local a p
+    local a p r
     a=$(pick "BM_$1")
     p=$(pick "BM_Plain$1")
-    printf '%-11s %8s %12s %8s %9s %9s   %s\n' "$1" "$a" "$2" \
-        "$(awk -v a="$a" -v t="$2" 'BEGIN {printf "%.3f", a / t}')" "$p" \
-        "$(awk -v a="$a" -v p="$p" 'BEGIN {printf "%.2f", a / p}')" "< 1, < 2"
+    r=-
+    [ "$2" = - ] || r=$(awk -v a="$a" -v t="$2" 'BEGIN {printf "%.3f", a / t}')
+    printf '%-11s %8s %12s %8s %9s %9s   %s\n' "$1" "$a" "$2" "$r" "$p" \
+        "$(awk -v a="$a" -v p="$p" 'BEGIN {printf "%.2f", a / p}')" "$3"
 }
-passrow Doblend "$convolve"
-passrow Doblend2 "$convolve"
-passrow Lighten "$lighten"
-passrow Flip "$flip"
-passrow Mirror "$flop"
-passrow Pairfilt "$convolve"
-passrow Triplefilt "$convolve"
-passrow Sortfilt "$convolve"
+passrow Doblend - "<= 2"
+passrow Doblend2 - "<= 2"
+passrow Lighten "$lighten" "< 1, <= 2"
+passrow Flip "$flip" "< 1, <= 2"
+passrow Mirror "$flop" "< 1, <= 2"
+passrow Pairfilt - "<= 2"
+passrow Triplefilt - "<= 2"
+passrow Sortfilt - "<= 2"
 
 # The area effects (tint, lighten under a clip, fitting, colour count) have their own script.
 echo
