@@ -1,5 +1,6 @@
 #include "mydialog.h"
 #include "BindMethod.h"
+#include "Keys.h"
 
 #include <algorithm>
 
@@ -89,6 +90,7 @@ Tmydialog1::Tmydialog1(TComponent* AOwner) : TForm(AOwner) {
 
     OnCreate = bindMethod(this, &Tmydialog1::FormCreate);
     OnShow = bindMethod(this, &Tmydialog1::FormShow);
+    OnKeyDown = bindMethod(this, &Tmydialog1::answerKey);
 }
 
 void Tmydialog1::messb(const std::string& s1, const std::string& s2, const std::string& s3,
@@ -160,4 +162,22 @@ void Tmydialog1::FormCreate(TObject*) {
 
 void Tmydialog1::FormShow(TObject*) {
     CenterOnScreen();
+}
+
+void Tmydialog1::answerKey(TObject*, unsigned short& Key, TShiftState) {
+    // Enter and Space press the first button (OK or Yes), Y and N answer Yes and No; Escape is
+    // Cancel, or OK where OK is the only button, and does nothing in a box of Yes and No.
+    TSpeedButton* pressed = nullptr;
+    const bool yesNo = b2->Visible();
+    if (Key == VK_RETURN || Key == VK_SPACE)
+        pressed = b1;
+    else if (Key == 'Y' && yesNo)
+        pressed = b1;
+    else if (Key == 'N' && yesNo)
+        pressed = b2;
+    else if (Key == VK_ESCAPE)
+        pressed = b3->Visible() ? b3 : yesNo ? nullptr : b1;
+    if (!pressed || !pressed->Visible()) return;
+    Key = 0;
+    pressed->Click();
 }

@@ -39,6 +39,10 @@ public:
     void b3Click(TObject* Sender);
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
+
+private:
+    // The keys of a platform message box (no button here takes the focus).
+    void answerKey(TObject* Sender, unsigned short& Key, TShiftState Shift);
 };
 
 extern Tmydialog1* mydialog1;

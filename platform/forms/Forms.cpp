@@ -76,6 +76,10 @@ protected:
         }
         QWidget::changeEvent(e);
     }
+    // With no control of the form focused (a window of pictures, labels and speed buttons), the
+    // window itself gets the keys: they are the form's.
+    void keyPressEvent(QKeyEvent* e) override { formKey(e); }
+    void keyReleaseEvent(QKeyEvent* e) override { formKey(e); }
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (form_->acceptFiles_ && e->mimeData()->hasUrls()) e->acceptProposedAction();
     }
@@ -92,6 +96,11 @@ protected:
     }
 
 private:
+    void formKey(QKeyEvent* e) {
+        bool taken = false;
+        if (!focusWidget()) Application->Guard([&] { taken = form_->HandleEvent(e); });
+        if (!taken) e->ignore();
+    }
     TCustomForm* form_;
 };
 

@@ -9,6 +9,9 @@ TButton::TButton(TComponent* owner, TWinControl* parent) : TWinControl(owner, pa
     clickOnMouseUp_ = false;
     SetTabStop(true);
     SetDesignSize(75, 25);
+    // A focused button takes Enter as it takes Space, as the platform's buttons do (Qt gives Enter
+    // to a focused button only inside its own dialogs).
+    Button()->setAutoDefault(true);
     QObject::connect(Button(), &QPushButton::clicked, [this] { Application->Guard([this] { Click(); }); });
 }
 

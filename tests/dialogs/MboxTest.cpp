@@ -2,7 +2,10 @@
 #include "WindowAlone.h"
 #include "mydialog.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,48 @@ TEST_F(MboxTest, ButtonSetsAndAnUnknownCountKeepsThePreviousOnes) {
             d.b1->Click();
         });
         box->mbox("Question", "", "", "", "", c.buttons);
+    }
+}
+
+// Keys typed at the shown box: no control of it takes the focus, so they reach its window, as a
+// user's keys do.
+TEST_F(MboxTest, TheKeysOfAPlatformMessageBox) {
+    struct Case {
+        int buttons;
+        std::vector<int> keys; // typed in order; the box is closed by the last at the latest
+        int expected;
+    };
+    const Case cases[] = {
+        {1, {Qt::Key_Return}, 0},
+        {1, {Qt::Key_Enter}, 0},
+        {1, {Qt::Key_Space}, 0},
+        {1, {Qt::Key_Escape}, 0},
+        {1, {Qt::Key_N, Qt::Key_Return}, 0}, // no No to answer
+        {2, {Qt::Key_Return}, 0},
+        {2, {Qt::Key_Y}, 0},
+        {2, {Qt::Key_N}, 2},
+        {2, {Qt::Key_Escape, Qt::Key_N}, 2}, // no Cancel: Escape leaves the box open
+        {3, {Qt::Key_Escape}, 3},
+        {3, {Qt::Key_Space}, 0},
+        {3, {Qt::Key_N}, 2},
+    };
+    for (const Case& c : cases) {
+        int typed = 0;
+        answer([&](Tmydialog1& d) {
+            for (int key : c.keys) {
+                if (d.ModalResult() != mrNone) break;
+                const QString text = key == Qt::Key_Space                   ? " "
+                                     : key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower()
+                                                                            : QString();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                QCoreApplication::sendEvent(d.Window(), &press);
+                QCoreApplication::sendEvent(d.Window(), &release);
+                ++typed;
+            }
+        });
+        EXPECT_EQ(box->mbox("Keys", "", "", "", "", c.buttons), c.expected) << "buttons " << c.buttons;
+        EXPECT_EQ(typed, int(c.keys.size())) << "buttons " << c.buttons << ": closed before its last key";
     }
 }
 

@@ -244,4 +244,36 @@ TEST_F(FormTest, EnterAndEscapePressTheDefaultAndCancelButtonsAfterThePreview) {
     EXPECT_EQ(previewed, (std::vector<unsigned short>{VK_ESCAPE, VK_RETURN}));
 }
 
+// The button with the focus takes Enter and Space, whichever button is the default; Escape still
+// goes to the cancel button.
+TEST_F(FormTest, AFocusedButtonTakesEnterAndSpace) {
+    TForm f;
+    auto* ok = new TButton(&f, &f);
+    ok->SetModalResult(mrOk);
+    ok->SetDefault(true);
+    auto* retry = new TButton(&f, &f);
+    retry->SetModalResult(mrRetry);
+    auto* cancel = new TButton(&f, &f);
+    cancel->SetModalResult(mrCancel);
+    cancel->SetCancel(true);
+    auto type = [](TButton* b, int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(b->Widget(), &press);
+        QCoreApplication::sendEvent(b->Widget(), &release);
+    };
+    struct Case {
+        int key;
+        const char* text;
+        TModalResult expected;
+    } cases[] = {{Qt::Key_Return, "\r", mrRetry},
+                 {Qt::Key_Enter, "\r", mrRetry},
+                 {Qt::Key_Space, " ", mrRetry},
+                 {Qt::Key_Escape, "\x1b", mrCancel}};
+    for (const Case& c : cases) {
+        ModalSeam().QueueScript([&](TCustomForm&) { type(retry, c.key, QString::fromLatin1(c.text)); });
+        EXPECT_EQ(f.ShowModal(), c.expected) << c.key;
+    }
+}
+
 } // namespace
