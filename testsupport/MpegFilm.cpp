@@ -43,8 +43,8 @@ void drain(AVCodecContext* enc, AVFrame* frame, AVFormatContext* fmt, AVStream* 
 std::vector<std::uint8_t> MakeMpeg(const MpegSpec& s) {
     Muxer m;
     check(avformat_alloc_output_context2(&m.fmt, nullptr, "mpeg", nullptr) >= 0, "muxer");
-    const AVCodec* vc = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
-    check(vc != nullptr, "no MPEG-1 encoder");
+    const AVCodec* vc = avcodec_find_encoder(s.mpeg2 ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG1VIDEO);
+    check(vc != nullptr, "no MPEG video encoder");
     AVCodecContext* v = avcodec_alloc_context3(vc);
     v->width = s.width;
     v->height = s.height;
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> MakeMpeg(const MpegSpec& s) {
     v->max_b_frames = s.bFrames;
     v->bit_rate = 2000000;
     if (m.fmt->oformat->flags & AVFMT_GLOBALHEADER) v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    check(avcodec_open2(v, vc, nullptr) >= 0, "open MPEG-1 encoder");
+    check(avcodec_open2(v, vc, nullptr) >= 0, "open MPEG video encoder");
     AVStream* vs = avformat_new_stream(m.fmt, nullptr);
     avcodec_parameters_from_context(vs->codecpar, v);
     vs->time_base = v->time_base;
@@ -104,6 +104,12 @@ std::vector<std::uint8_t> MakeMpeg(const MpegSpec& s) {
         const int V = int(128 + 0.439 * r - 0.368 * g - 0.071 * b + 0.5);
         for (int y = 0; y < s.height; ++y)
             std::memset(f->data[0] + y * f->linesize[0], Y, std::size_t(s.width));
+        std::uint32_t noise = 12345u + std::uint32_t(n) * 7919u;
+        for (int y = 0; s.grain && y < s.height / 4; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                noise = noise * 1664525u + 1013904223u;
+                f->data[0][y * f->linesize[0] + x] = std::uint8_t(16 + (noise >> 24) % 220);
+            }
         for (int y = 0; y < s.height / 2; ++y) {
             std::memset(f->data[1] + y * f->linesize[1], U, std::size_t(s.width / 2));
             std::memset(f->data[2] + y * f->linesize[2], V, std::size_t(s.width / 2));

@@ -430,16 +430,17 @@ bool TAvMciDevice::seekAviFrame(std::int64_t frame) {
 // Decodes from the nearest earlier key frame up to the frame at `sec` and shows it.
 void TAvMciDevice::showAt(double sec) {
     if (vi_ < 0) return;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 0)
-            seekInternal(sec);
-        else
-            seekInternal(0); // the seek landed past the frame: decode from the start
+    // A seek may land past the frame, or so near the end of the file that no picture follows it
+    // (the last pictures are the ones a codec holds back): then a second earlier, then the start.
+    const double from[] = {sec, sec - 1.0, 0.0};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const bool lastTry = attempt == 2 || from[attempt] <= 0;
+        seekInternal(std::max(from[attempt], 0.0));
         AVFrame* last = nullptr;
         bool late = false;
         while (AVFrame* f = nextVideo(false)) {
             const double t = frameSeconds(f);
-            if (!last && t > sec + halfFrame() && attempt == 0 && sec > 0) {
+            if (!last && t > sec + halfFrame() && !lastTry) {
                 late = true;
                 av_frame_free(&f);
                 break;
@@ -448,7 +449,7 @@ void TAvMciDevice::showAt(double sec) {
             last = f;
             if (t >= sec - halfFrame()) break;
         }
-        if (late) continue;
+        if (late || (!last && !lastTry)) continue;
         if (last) {
             publish(last);
             av_frame_free(&last);

@@ -105,6 +105,32 @@ TEST(MciDevice, SeekAndStepShowTheFrameOfThatNumber) {
     EXPECT_TRUE(near(shownColour(*d), FrameColour(2), 12));
 }
 
+// A seek into the last fifth of a second of an MPEG-2 film with B-frames landed past its last
+// pictures and showed none: each of those frames shows, by seek and by step.
+TEST(MciDevice, SeeksIntoTheLastFramesOfAnMpegFilmShowThem) {
+    TestFolder dir;
+    MpegSpec spec;
+    spec.width = 160;
+    spec.height = 120;
+    spec.mpeg2 = true;
+    spec.grain = true;
+    spec.sound = false;
+    WriteBytes(dir.file("e.mpg"), MakeMpeg(spec));
+    auto d = MakeMciDevice();
+    d->SetDisplaySize(32, 24);
+    d->Open(dir.file("e.mpg"));
+    ASSERT_GE(d->Length(), 24 * 40);
+    for (int k : {20, 24, 21, 23, 22, 19, 24}) {
+        d->Seek(k * 40);
+        EXPECT_TRUE(near(shownColour(*d), FrameColour(k), 12)) << "seek " << k;
+    }
+    d->Seek(20 * 40);
+    for (int k = 21; k < 25; ++k) {
+        d->Step(1);
+        EXPECT_TRUE(near(shownColour(*d), FrameColour(k), 12)) << "step " << k;
+    }
+}
+
 // Display widths that are no multiple of the converter's block: its vector loops wrote past the
 // frame's last row (heap corruption, found by mci_fuzz; glibc does not always notice it here).
 // Every small size gives a frame of exactly that size, opaque, in the frame's colour; an
