@@ -10,6 +10,9 @@
 #include <memory>
 #include <ostream>
 #include <sys/uio.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -207,6 +210,38 @@ TPixelFormat formatOf(int bpp) {
     }
 }
 
+// Four 24-bit pixels a step into 32-bit words, from the last group to the first; each group's
+// 16 bytes are loaded before its 16 are stored, so s may be the start of o itself.
+#if defined(__x86_64__)
+__attribute__((target("ssse3"))) void widen24Ssse3(const std::uint8_t* s, std::uint32_t* o, int groups) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (int g = groups - 1; g >= 0; --g) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 12 * g));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * g),
+                         _mm_or_si128(_mm_shuffle_epi8(v, spread), opaque));
+    }
+}
+#endif
+
+void widen24(const std::uint8_t* s, std::uint32_t* o, int groups) {
+#if defined(__x86_64__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return widen24Ssse3(s, o, groups);
+#endif
+    for (int g = groups - 1; g >= 0; --g) {
+        std::uint32_t a, b, c;
+        std::memcpy(&a, s + 12 * g, 4);
+        std::memcpy(&b, s + 12 * g + 4, 4);
+        std::memcpy(&c, s + 12 * g + 8, 4);
+        std::uint32_t* p = o + 4 * g;
+        p[0] = a | 0xFF000000u;
+        p[1] = (a >> 24) | (b << 8) | 0xFF000000u;
+        p[2] = (b >> 16) | (c << 16) | 0xFF000000u;
+        p[3] = (c >> 8) | 0xFF000000u;
+    }
+}
+
 // One stored row s into the bitmap's row out. The loops run from the right, so out may be the
 // same memory as s (the stored row read into the start of the bitmap's row): each pixel's wider
 // result lands only on stored bytes of pixels already converted.
@@ -232,15 +267,13 @@ void convertRow(const Layout& L, const std::uint8_t* s, std::uint8_t* out, const
     }
     case 24: {
         auto* o = reinterpret_cast<std::uint32_t*>(out);
-        int x = w - 1;
-        o[x] =
-            0xFF000000u | s[3 * x] | (std::uint32_t(s[3 * x + 1]) << 8) | (std::uint32_t(s[3 * x + 2]) << 16);
-        // Four bytes at a time; the fourth belongs to the next pixel and is replaced.
-        for (--x; x >= 0; --x) {
-            std::uint32_t v;
-            std::memcpy(&v, s + 3 * x, 4);
-            o[x] = v | 0xFF000000u;
-        }
+        // Groups of four pixels whose 16-byte load stays within the row's 3 w bytes go four at a
+        // time; the pixels right of them one by one, first.
+        const int groups = w >= 6 ? (3 * w - 16) / 12 + 1 : 0;
+        for (int x = w - 1; x >= 4 * groups; --x)
+            o[x] = 0xFF000000u | s[3 * x] | (std::uint32_t(s[3 * x + 1]) << 8) |
+                   (std::uint32_t(s[3 * x + 2]) << 16);
+        widen24(s, o, groups);
         break;
     }
     case 32: {
