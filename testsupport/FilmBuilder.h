@@ -63,6 +63,11 @@ struct JpegSpec {
 };
 std::vector<std::uint8_t> EncodeJpeg(const JpegSpec& spec);
 
+// A greyscale progressive JPEG of side x side whose script gives every coefficient its own band
+// and every band `refinements` successive-approximation scans after its first: valid, and
+// 64 x (refinements + 1) scans long.
+std::vector<std::uint8_t> ManyScanJpeg(int side, int refinements);
+
 // A whole file written through the safe writer (throws EStreamError, a std::runtime_error).
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -94,27 +94,8 @@ void BM_HostileMetafile(benchmark::State& state) {
     });
 }
 
-// A grey progressive JPEG whose every coefficient has its own band and `refinements` more
-// scans: 64 x (refinements + 1) scans.
-std::vector<std::uint8_t> manyScanJpeg(int side, int refinements) {
-    JpegSpec spec;
-    spec.width = side;
-    spec.height = side;
-    spec.colours = JpegColours::Grey;
-    for (int band = 0; band < 64; ++band) {
-        spec.scans.push_back({band, band, 0, refinements});
-        for (int al = refinements - 1; al >= 0; --al)
-            spec.scans.push_back({band, band, al + 1, al});
-    }
-    spec.fillRow = [side](int y, std::uint8_t* row) {
-        for (int x = 0; x < side; ++x)
-            row[x] = std::uint8_t((x * 16 + y * 7) & 0xFF);
-    };
-    return EncodeJpeg(spec);
-}
-
 void BM_ManyScanJpegShownScanByScan(benchmark::State& state) {
-    const auto file = manyScanJpeg(1024, int(state.range(0)));
+    const auto file = ManyScanJpeg(1024, int(state.range(0)));
     measure(state, [&] {
         TJPEGImage j;
         j.SetProgressiveDisplay(true);

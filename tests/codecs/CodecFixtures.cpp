@@ -161,20 +161,3 @@ long long PeakMemoryGrowth(const std::function<void()>& work) {
     return peak - before;
 #endif
 }
-
-std::vector<std::uint8_t> ManyScanJpeg(int side, int refinements) {
-    JpegSpec spec;
-    spec.width = side;
-    spec.height = side;
-    spec.colours = JpegColours::Grey;
-    for (int band = 0; band < 64; ++band) {
-        spec.scans.push_back({band, band, 0, refinements});
-        for (int al = refinements - 1; al >= 0; --al)
-            spec.scans.push_back({band, band, al + 1, al});
-    }
-    spec.fillRow = [side](int y, std::uint8_t* row) {
-        for (int x = 0; x < side; ++x)
-            row[x] = std::uint8_t((x * 16 + y * 7) & 0xFF);
-    };
-    return EncodeJpeg(spec);
-}

@@ -27,11 +27,6 @@ std::vector<std::uint8_t> PadRows(const std::vector<std::vector<std::uint8_t>>& 
 // A picture with smooth gradients and some edges, as a photograph-like JPEG source.
 TBitmap TestPicture(int width, int height);
 
-// A greyscale progressive JPEG of side x side whose script gives every coefficient its own band
-// and every band `refinements` successive-approximation scans after its first: valid, and
-// 64 x (refinements + 1) scans long.
-std::vector<std::uint8_t> ManyScanJpeg(int side, int refinements);
-
 // A small PRNG for the fuzz tests (splitmix64), so every run mutates the same way.
 struct SeededRandom {
     std::uint64_t state;

@@ -3,6 +3,7 @@
 // cases in the hostile tables of the normal tests.
 #include "BmpCodec.h"
 #include "CodecFixtures.h"
+#include "FilmBuilder.h"
 #include "JpegImage.h"
 #include "PictureBuilders.h"
 #include "PictureLoader.h"
