@@ -133,11 +133,8 @@ std::string TStrings::CommaText() const {
 }
 
 void TStrings::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file " + path);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    SetText(ss.str());
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    SetText(std::string(bytes.begin(), bytes.end()));
 }
 
 void TStrings::SaveToFile(const std::string& path) const {

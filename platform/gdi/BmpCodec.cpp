@@ -398,10 +398,6 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string openError(const std::string& name) {
-    return "Cannot open file \"" + name + "\". " + std::strerror(errno);
-}
-
 // The rows of a bitmap as they go into a file, handed out in pieces of about 1 MiB so a large
 // page never needs a second full-size buffer.
 template <class Sink> void encode(const TBitmap& bmp, Sink&& sink) {
@@ -596,8 +592,7 @@ void readRowsInPlace(const Layout& L, int fd, TBitmap& out, const std::string& f
 // Uncompressed files are read straight into the bitmap's rows, so a large page never needs a
 // second buffer.
 TBitmap ReadBmpFile(const std::string& fileName) {
-    FilePtr f(std::fopen(fileName.c_str(), "rb"));
-    if (!f) throw EStreamError(openError(fileName));
+    FilePtr f(openFileForReading(fileName));
     long fileSize = -1;
     if (std::fseek(f.get(), 0, SEEK_END) == 0) fileSize = std::ftell(f.get());
     if (fileSize < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <new>
@@ -226,7 +227,10 @@ void TAvMciDevice::freeAll() {
 void TAvMciDevice::Open(const std::string& fileName) {
     Close();
     AVFormatContext* fmt = nullptr;
-    if (fileName.empty() || avformat_open_input(&fmt, fileName.c_str(), nullptr, nullptr) < 0)
+    // Only a plain file is played: a pipe or device under the name would hold the open forever.
+    std::error_code ec;
+    if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec) ||
+        avformat_open_input(&fmt, fileName.c_str(), nullptr, nullptr) < 0)
         fail("Cannot open the file " + fileName + ".");
     fmt_ = fmt;
     try {

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 std::shared_ptr<TMediaFileReader> TMediaFileReader::Open(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting on open: a pipe under the name is refused below instead of holding the program
+    // until something writes to it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

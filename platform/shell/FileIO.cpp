@@ -151,7 +151,7 @@ ScopedWriteFaults::~ScopedWriteFaults() {
     activeFaults = previous_;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
+std::FILE* openFileForReading(const std::string& fileName) {
     // Opened without waiting: a pipe that nobody writes to then reads as empty instead of
     // holding the program until a writer comes.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -164,7 +164,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
     }
     // A folder opens for reading here, and its reported size is no byte count (it can be
     // LONG_MAX): refuse it before sizing anything from it. A device (one that never ends, as
-    // /dev/zero) or a socket is no file to read whole either.
+    // /dev/zero) or a socket is no file to read either.
     struct stat st {};
     if (::fstat(fd, &st) != 0) fail("Cannot open file", fileName, errno);
     if (S_ISDIR(st.st_mode)) fail("Cannot open file", fileName, EISDIR);
@@ -173,6 +173,13 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
     // From here reads wait as usual, for a pipe's writer to write or to close.
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         fail("Cannot open file", fileName, errno);
+    return f.release();
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
+    FilePtr f(openFileForReading(fileName));
+    struct stat st {};
+    if (::fstat(fileno(f.get()), &st) != 0) fail("Cannot open file", fileName, errno);
     std::vector<std::uint8_t> bytes;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         bytes.resize(std::size_t(st.st_size));

@@ -13,6 +13,7 @@
 // files too; it uses nothing but the C library.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -28,6 +29,10 @@ public:
 // A whole file into memory (EStreamError when it cannot be opened or read, or is a folder, a
 // device or a socket). A pipe is read to its end; one that nobody writes to reads as empty.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName);
+
+// A file opened for reading as a stream the caller closes, refused as ReadWholeFile refuses it;
+// opening never waits for a pipe's writer (reads then do, as usual).
+std::FILE* openFileForReading(const std::string& fileName);
 
 // Where a streaming writer puts its bytes; a failed write throws EStreamError.
 class FileSink {
