@@ -18,7 +18,10 @@ long long roundHalfEven(long long num, long long den) {
 
 } // namespace
 
-std::uint8_t fademix(int t, int p, long long n, long long k) {
+namespace {
+
+// The mix, the span and a word's three channels inline, so the sweep's loop has no calls in it.
+inline std::uint8_t mixChannel(int t, int p, long long n, long long k) {
     n = std::max<long long>(n, 10);
     if (p == t) return std::uint8_t(t);
     const long long base = p < t ? p : t;
@@ -27,16 +30,33 @@ std::uint8_t fademix(int t, int p, long long n, long long k) {
     return std::uint8_t(base + roundHalfEven(difference * weight, n));
 }
 
-TColor fadeColor(TColor target, TColor page, long long n, long long k) {
-    TColor out = 0;
+// The three channels of two colours held alike (TColor or storage word; the mix treats each
+// channel the same way).
+inline std::uint32_t mixChannels(std::uint32_t target, std::uint32_t page, long long n, long long k) {
+    std::uint32_t out = 0;
     for (int shift : {0, 8, 16})
-        out |= TColor(fademix(int((target >> shift) & 0xFF), int((page >> shift) & 0xFF), n, k)) << shift;
+        out |= std::uint32_t(mixChannel(int((target >> shift) & 0xFF), int((page >> shift) & 0xFF), n, k))
+               << shift;
     return out;
 }
 
-long long fadeSpan(int x, int y, int w, int h, int a, int mode) {
+inline long long span(int x, int y, int w, int h, int a, int mode) {
     const long long product = mode == 1 ? (long long)x * y : (long long)(w - 1 - x) * (h - 1 - y);
     return roundHalfEven(product, a) + 2LL * a;
+}
+
+} // namespace
+
+std::uint8_t fademix(int t, int p, long long n, long long k) {
+    return mixChannel(t, p, n, k);
+}
+
+TColor fadeColor(TColor target, TColor page, long long n, long long k) {
+    return mixChannels(target, page, n, k);
+}
+
+long long fadeSpan(int x, int y, int w, int h, int a, int mode) {
+    return span(x, y, w, h, a, mode);
 }
 
 void fadeInto(TBitmap& target, const TBitmap& page, int a, int k, int mode, TProgress& bar) {
@@ -51,13 +71,14 @@ void fadeInto(TBitmap& target, const TBitmap& page, int a, int k, int mode, TPro
         const bool pageRow = y < page.Height() && !page.IsIndexed();
         const std::uint32_t* in = pageRow ? page.Row32(y) : nullptr;
         for (int x = 0; x < w; ++x) {
-            TColor p;
-            if (in && x < page.Width())
-                p = TBitmap::FromWord(in[x]);
-            else
-                p = page.GetPixel(x, y); // palette pages, and 0xFFFFFFFF past the page
-            const TColor t = TBitmap::FromWord(out[x]);
-            out[x] = TBitmap::ToWord(fadeColor(t, p & 0xFFFFFF, fadeSpan(x, y, w, h, a, mode), k));
+            const long long n = span(x, y, w, h, a, mode);
+            if (in && x < page.Width()) {
+                // Storage words mix channel by channel as the colours would.
+                out[x] = 0xFF000000u | mixChannels(out[x], in[x], n, k);
+                continue;
+            }
+            const TColor p = page.GetPixel(x, y); // palette pages, and 0xFFFFFFFF past the page
+            out[x] = TBitmap::ToWord(mixChannels(TBitmap::FromWord(out[x]), p & 0xFFFFFF, n, k));
         }
     }
     target.Changed();

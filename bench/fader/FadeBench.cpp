@@ -57,7 +57,11 @@ void BM_PlainLoop(benchmark::State& state) {
         std::memcpy(&p[size_t(y) * kSide], page().Row32(y), kSide * 4);
         std::memcpy(&t0[size_t(y) * kSide], target().Row32(y), kSide * 4);
     }
-    const long long a = 120, k = 120;
+    // A and k reach the loop as values known only when it runs, as the user's settings reach the
+    // fader: divisions by constants the compiler could turn into multiplications would not be
+    // the same work.
+    volatile long long given[2] = {120, 120};
+    const long long a = given[0], k = given[1];
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::uint32_t> t = t0;
