@@ -36,7 +36,9 @@ std::string ExtractFileExt(const std::string& name) {
 
 // Each description is shown as written ("All Files (*.*)"); the patterns follow in Qt's own
 // parentheses, which the dialog is told to keep out of sight (see realFileDialog).
-std::string QtFilterFrom(const std::string& filter) {
+namespace {
+// The filter's pieces between its bars: description, patterns, description, patterns, ...
+std::vector<std::string> filterParts(const std::string& filter) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -45,6 +47,12 @@ std::string QtFilterFrom(const std::string& filter) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
+    return parts;
+}
+} // namespace
+
+std::string QtFilterFrom(const std::string& filter) {
+    const std::vector<std::string> parts = filterParts(filter);
     std::string out;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string pats = parts[i + 1];
@@ -58,19 +66,12 @@ std::string QtFilterFrom(const std::string& filter) {
 }
 
 std::vector<std::string> FilterNames(const std::string& filter) {
+    const std::vector<std::string> parts = filterParts(filter);
+    if (parts.size() == 1) // a bare pattern names itself
+        return parts[0].empty() ? std::vector<std::string>{} : parts;
     std::vector<std::string> names;
-    size_t start = 0;
-    for (int i = 0;; ++i) {
-        const size_t bar = filter.find('|', start);
-        const std::string part =
-            filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (bar == std::string::npos) {
-            if (i == 0 && !part.empty()) names.push_back(part); // a bare pattern names itself
-            break;
-        }
-        if (i % 2 == 0) names.push_back(part);
-        start = bar + 1;
-    }
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        names.push_back(parts[i]);
     return names;
 }
 
