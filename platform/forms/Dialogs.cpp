@@ -149,7 +149,7 @@ bool realFileDialog(TOpenDialog& d, bool save, std::vector<std::string>& out, co
 bool TOpenDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::OpenDialog, title_.empty() ? "Open" : title_, fileName_);
     std::vector<std::string> chosen;
-    if (a.kind == TModalAnswer::Real || a.kind == TModalAnswer::DialogScript) {
+    if (a.ShowsRealDialog()) {
         if (!realFileDialog(*this, false, chosen, a)) return false;
     } else if (a.kind == TModalAnswer::FileName) {
         chosen.push_back(placeIn(initialDir_, a.fileName));
@@ -168,7 +168,7 @@ bool TSaveDialog::Execute() {
         TModalAnswer a =
             ModalSeam().Take(TModalKind::SaveDialog, title_.empty() ? "Save As" : title_, fileName_);
         std::string chosen;
-        if (a.kind == TModalAnswer::Real || a.kind == TModalAnswer::DialogScript) {
+        if (a.ShowsRealDialog()) {
             std::vector<std::string> v;
             if (!realFileDialog(*this, true, v, a)) return false;
             chosen = v.front();
@@ -198,7 +198,7 @@ bool TColorDialog::Execute() {
         color_ = a.color;
         return true;
     }
-    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return false;
+    if (!a.ShowsRealDialog()) return false;
     QColorDialog dlg(ToQColor(color_));
     dlg.setWindowTitle("Color");
     if (execAbove(dlg, &a) != QDialog::Accepted) return false;
@@ -255,7 +255,7 @@ bool TFontDialog::Execute() {
         font_ = a.font;
         return true;
     }
-    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return false;
+    if (!a.ShowsRealDialog()) return false;
     QFontDialog dlg(ToQFont(font_));
     dlg.setOption(QFontDialog::DontUseNativeDialog);
     dlg.setWindowTitle("Font");
@@ -299,7 +299,7 @@ bool printAnswer(const TModalAnswer& a) {
 bool TPrintDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::PrintDialog, "Print");
     QPrinter& printer = Printer()->QtPrinter();
-    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) {
+    if (!a.ShowsRealDialog()) {
         if (!printAnswer(a)) return false;
         fromPage_ = std::max(fromPage_, minPage_);
         toPage_ = std::max(toPage_, fromPage_);
@@ -332,7 +332,7 @@ bool TPrintDialog::Execute() {
 
 bool TPrinterSetupDialog::Execute() {
     TModalAnswer a = ModalSeam().Take(TModalKind::PrintDialog, "Print Setup");
-    if (a.kind != TModalAnswer::Real && a.kind != TModalAnswer::DialogScript) return printAnswer(a);
+    if (!a.ShowsRealDialog()) return printAnswer(a);
     QPageSetupDialog dlg(&Printer()->QtPrinter());
     return execAbove(dlg, &a) == QDialog::Accepted;
 }

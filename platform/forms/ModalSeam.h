@@ -47,6 +47,8 @@ struct TModalAnswer {
     std::function<void(TPrinter&)> printer;
     std::function<void(QDialog&)> dialog;
     std::string expect; // the name the modal must have (form name or dialog kind); empty: any
+    // The real dialog is shown: no answer was queued, or a script is to answer it.
+    bool ShowsRealDialog() const { return kind == Real || kind == DialogScript; }
 };
 
 enum class TModalKind { Form, MessageBox, OpenDialog, SaveDialog, ColorDialog, FontDialog, PrintDialog };
