@@ -239,13 +239,12 @@ TBitmap TPbook1::textPicture() {
     std::vector<TFont> lineWidthFont(lines.size());
     int y = 0, pitch = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        int k = starts[i];
         TFont measured;
         bool anyMeasured = false;
         int height = 0;
         fontsOf[i].reserve(chars[i].size());
         for (size_t j = 0; j < chars[i].size(); ++j) {
-            fontsOf[i].push_back(RichEdit2->caretFont(k + 1));
+            fontsOf[i].push_back(RichEdit2->caretFont(starts[i] + int(j) + 1));
             takeAttributes(canvas.Font, fontsOf[i].back());
             // The whole line measures the same in the same font: measure again only on a change.
             if (!anyMeasured || !sameFont(measured, canvas.Font)) {
@@ -254,7 +253,6 @@ TBitmap TPbook1::textPicture() {
                 anyMeasured = true;
             }
             pitch = i == 0 ? height : std::max(pitch, height);
-            ++k;
         }
         // An empty first line has no character to measure: it takes the editor's own text height.
         if (i == 0 && chars[i].empty()) {
@@ -284,9 +282,7 @@ TBitmap TPbook1::textPicture() {
         if (added) it->second = canvas.TextWidth(ch);
         return it->second;
     };
-    int k = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        k = starts[i];
         int x = 0;
         // Characters that follow in one font go out together when together they are exactly as
         // wide as one by one, which puts every glyph where its own TextOut would.
@@ -310,18 +306,17 @@ TBitmap TPbook1::textPicture() {
             if (end - j > 1 && (measuredLine ? lineWidth[i] : canvas.TextWidth(run)) == runWidth) {
                 canvas.TextOut(x, top[i], run);
                 x += runWidth;
-                k += int(end - j);
                 j = end;
                 continue;
             }
-            for (; j < end; ++j, ++k) {
+            for (; j < end; ++j) {
                 canvas.TextOut(x, top[i], chars[i][j]);
                 x += widthOf(chars[i][j]);
             }
         }
     }
     // The caret is left where the last character's attributes were read.
-    RichEdit2->SetSelStart(k);
+    RichEdit2->SetSelStart(starts.back() + int(chars.back().size()));
     return picture;
 }
 
