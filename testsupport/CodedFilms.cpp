@@ -1,7 +1,10 @@
 #include "CodedFilms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 
 extern "C" {
@@ -455,6 +458,13 @@ int NearestFrame(const CodedFilm& film, int width, int height,
         }
     }
     return best;
+}
+
+std::vector<int> ShuffledFrames(int count, unsigned seed) {
+    std::vector<int> order(std::size_t(count), 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    return order;
 }
 
 bool HaveEncoder(const std::string& name) {

@@ -46,6 +46,9 @@ struct CodedFilm {
 int NearestFrame(const CodedFilm& film, int width, int height,
                  const std::function<std::uint32_t(int x, int y)>& pixel);
 
+// Every frame number below `count` once, in an order of jumps back and forth fixed by `seed`.
+std::vector<int> ShuffledFrames(int count, unsigned seed);
+
 // Whether libavcodec here has the encoder.
 bool HaveEncoder(const std::string& name);
 

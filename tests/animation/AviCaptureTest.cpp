@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
-#include <random>
 
 namespace {
 namespace fs = std::filesystem;
@@ -296,9 +294,7 @@ TEST_F(AviCaptureTest, FilmsWithBFramesShowAndGrabEveryFrameByItsNumber) {
             if (shot.Width() != v.width || shot.Height() != v.height) return -1;
             return NearestFrame(film, v.width, v.height, [&](int x, int y) { return shot.GetPixel(x, y); });
         };
-        std::vector<int> order(std::size_t(v.frames), 0);
-        std::iota(order.begin(), order.end(), 0);
-        std::shuffle(order.begin(), order.end(), std::mt19937(3));
+        const std::vector<int> order = ShuffledFrames(v.frames, 3);
         for (std::size_t n = 0; n < order.size(); ++n) {
             const int k = order[n];
             if (n % 2) {

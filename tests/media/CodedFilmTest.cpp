@@ -10,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <numeric>
-#include <random>
 
 extern "C" {
 #include <libavutil/pixfmt.h>
@@ -60,14 +57,6 @@ std::vector<VideoCase> videoCases() {
     return t;
 }
 
-// Every frame number once, in an order of jumps back and forth.
-std::vector<int> shuffled(int n, unsigned seed) {
-    std::vector<int> order(std::size_t(n), 0);
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-    return order;
-}
-
 TEST(CodedFilms, EveryFrameIsTheReferenceFrameInOrderAndAfterSeeks) {
     TestFolder dir;
     for (const VideoCase& c : videoCases()) {
@@ -95,7 +84,7 @@ TEST(CodedFilms, EveryFrameIsTheReferenceFrameInOrderAndAfterSeeks) {
             expectFrame(i);
         for (int i : {n - 1, 0, n / 2, 5, n - 2, 13, 14, 12, 3, 3, 1})
             if (i < n) expectFrame(i);
-        for (int i : shuffled(n, 5))
+        for (int i : ShuffledFrames(n, 5))
             expectFrame(i);
         EXPECT_EQ(g->GetFrame(n), nullptr);
     }
@@ -121,7 +110,7 @@ TEST(CodedFilms, TheMediaDeviceShowsEveryFrameByItsNumber) {
                 return std::uint32_t(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
             });
         };
-        for (int k : shuffled(n, 9)) {
+        for (int k : ShuffledFrames(n, 9)) {
             d->Seek(k);
             EXPECT_EQ(d->Position(), k);
             EXPECT_EQ(shown(), k) << "seek " << k;
