@@ -27,12 +27,13 @@ const TBitmap& target() {
 
 void BM_FadeInto(benchmark::State& state) {
     const int mode = int(state.range(0));
+    const TBitmap& from = page(); // made before the timing, as the plain loop's copy is
     for (auto _ : state) {
         state.PauseTiming();
         TBitmap t = target();
         state.ResumeTiming();
         TQuietProgress bar;
-        fadeInto(t, page(), 120, 120, mode, bar);
+        fadeInto(t, from, 120, 120, mode, bar);
         benchmark::DoNotOptimize(t.Bits());
     }
 }
