@@ -17,11 +17,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 im=/usr/bin/convert
 
-# gb BIN NAME [ARGS]: the benchmark NAME alone in a fresh process; its time in ms.
+# gb BIN NAME [ARGS]: the benchmark NAME alone in a fresh process; its time in ms. With at least
+# half a second the figure is always the library's repeated run, never a lone first call (a first
+# call that takes longer than the minimum is reported as it is, which made 0.2 s bimodal).
 gb() {
     local bin=$1 name=$2
     shift 2
-    "$B/$bin" "$@" --benchmark_filter="^${name}\$" --benchmark_min_time="${mintime:-0.2}" \
+    "$B/$bin" "$@" --benchmark_filter="^${name}\$" --benchmark_min_time="${mintime:-0.5}" \
         --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /^"/ && $3 != "" {
             v = $3; u = $5
             if (u == "ns") v /= 1e6; else if (u == "us") v /= 1e3; else if (u == "s") v *= 1e3
