@@ -263,3 +263,37 @@ std::vector<std::uint8_t> EmfBuilder::build(TRect frame, int handles) const {
 TRect EmfFrameFor(int w, int h) {
     return Rect(0, 0, int(std::lround(w * 2540.0 / 96)), int(std::lround(h * 2540.0 / 96)));
 }
+
+std::vector<std::uint8_t> HostileMetafile(HostileDrawing kind) {
+    switch (kind) {
+    case HostileDrawing::ClipAndPixels: {
+        WmfBuilder w;
+        w.windowExt(2000, 2000).record(0x0416, {1500, 1500, 500, 500});
+        for (int i = 0; i < 3000; ++i)
+            w.record(0x041F, {0x00FF, 0, 400 + i % 700, 400 + i / 5});
+        return w.build();
+    }
+    case HostileDrawing::HugeExtent:
+        return WmfBuilder().windowExt(16384, 16384).rectangle(0, 0, 8192, 8192).build();
+    case HostileDrawing::HugeFills: {
+        WmfBuilder w;
+        w.windowExt(16384, 16384);
+        for (int i = 0; i < 400; ++i)
+            w.rectangle(0, 0, 16384, 16384);
+        return w.build();
+    }
+    case HostileDrawing::HugeFillsEmf: {
+        EmfBuilder e;
+        for (int i = 0; i < 400; ++i)
+            e.rectangle(0, 0, 16384, 16384);
+        return e.build(EmfFrameFor(16384, 16384));
+    }
+    case HostileDrawing::ManyEllipses:
+        break;
+    }
+    WmfBuilder w;
+    w.windowExt(2000, 2000);
+    for (int i = 0; i < 20000; ++i)
+        w.ellipse(-i % 7, 0, 2000, 2000);
+    return w.build();
+}

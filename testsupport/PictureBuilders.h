@@ -89,3 +89,13 @@ private:
 
 // A frame of w x h pixels at 96 pixels an inch, in 0.01 mm.
 TRect EmfFrameFor(int w, int h);
+
+// Metafiles made to keep a player busy for minutes or take gigabytes when played naively.
+enum class HostileDrawing {
+    ClipAndPixels, // one clip and 3,000 one-pixel records inside it (42 KB)
+    HugeExtent,    // a 16384 x 16384 window extent (48 bytes)
+    HugeFills,     // 400 fills on a 16384 x 16384 picture (5.6 KB)
+    HugeFillsEmf,  // its EMF twin
+    ManyEllipses,  // 20,000 ellipses on 2000 x 2000
+};
+std::vector<std::uint8_t> HostileMetafile(HostileDrawing kind);

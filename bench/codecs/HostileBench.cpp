@@ -4,6 +4,7 @@
 // kernel's high-water mark, reset before each run) and whether the file was refused.
 #include "FilmBuilder.h"
 #include "JpegImage.h"
+#include "PeakMemory.h"
 #include "PictureBuilders.h"
 #include "PictureLoader.h"
 
@@ -16,74 +17,19 @@
 
 namespace {
 
-long long statusBytes(const char* key) {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long long kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, key, std::strlen(key)) == 0) kb = std::atoll(line + std::strlen(key));
-    std::fclose(f);
-    return kb * 1024;
-}
-
-void resetPeak() {
-    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
-
-std::vector<std::uint8_t> hostileMetafile(int which) {
-    switch (which) {
-    case 0: { // one clip and 3,000 one-pixel records (42 KB)
-        WmfBuilder w;
-        w.windowExt(2000, 2000).record(0x0416, {1500, 1500, 500, 500});
-        for (int i = 0; i < 3000; ++i)
-            w.record(0x041F, {0x00FF, 0, 400 + i % 700, 400 + i / 5});
-        return w.build();
-    }
-    case 1: // a 16384 x 16384 window extent (48 bytes)
-        return WmfBuilder().windowExt(16384, 16384).rectangle(0, 0, 8192, 8192).build();
-    case 2: { // 400 fills on a 16384 x 16384 picture (5.6 KB)
-        WmfBuilder w;
-        w.windowExt(16384, 16384);
-        for (int i = 0; i < 400; ++i)
-            w.rectangle(0, 0, 16384, 16384);
-        return w.build();
-    }
-    case 3: { // its EMF twin
-        EmfBuilder e;
-        for (int i = 0; i < 400; ++i)
-            e.rectangle(0, 0, 16384, 16384);
-        return e.build(EmfFrameFor(16384, 16384));
-    }
-    default: { // 20,000 ellipses on 2000 x 2000
-        WmfBuilder w;
-        w.windowExt(2000, 2000);
-        for (int i = 0; i < 20000; ++i)
-            w.ellipse(-i % 7, 0, 2000, 2000);
-        return w.build();
-    }
-    }
-}
-
 // Runs `work` once per iteration and reports the peak memory growth of the last run.
 void measure(benchmark::State& state, const std::function<bool()>& work) {
     bool refused = false;
     long long growth = 0;
     for (auto _ : state) {
-        resetPeak();
-        const long long before = statusBytes("VmRSS:");
-        refused = work();
-        growth = statusBytes("VmHWM:") - before;
+        growth = PeakMemoryGrowth([&] { refused = work(); });
     }
     state.counters["peak_MB"] = double(growth) / (1 << 20);
     state.counters["refused"] = refused;
 }
 
 void BM_HostileMetafile(benchmark::State& state) {
-    const auto file = hostileMetafile(int(state.range(0)));
+    const auto file = HostileMetafile(HostileDrawing(state.range(0)));
     measure(state, [&] {
         try {
             benchmark::DoNotOptimize(PlayMetafile(file));

@@ -1,5 +1,6 @@
 #include "BmpCodec.h"
 #include "CodecFixtures.h"
+#include "PeakMemory.h"
 #include "TestFolder.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 #include "CodecFixtures.h"
 #include "FilmBuilder.h"
+#include "PeakMemory.h"
 #include "TestFolder.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // hostile tables for both readers.
 #include "PictureLoader.h"
 #include "CodecFixtures.h"
+#include "PeakMemory.h"
 #include "PictureBuilders.h"
 #include "Pixels.h"
 #include "TestFolder.h"
@@ -287,36 +288,21 @@ TEST(MetafilePlayer, HostileFilesEndPlaybackOrAreRefused) {
 // Files that used to take minutes or gigabytes: each now plays at a bounded size or is refused,
 // in bounded memory.
 TEST(MetafilePlayer, HostileDrawingIsBoundedInSizeAndWork) {
-    WmfBuilder clipped; // one clip and thousands of one-pixel records inside it
-    clipped.windowExt(2000, 2000).record(0x0416, {1500, 1500, 500, 500});
-    for (int i = 0; i < 3000; ++i)
-        clipped.record(0x041F, {0x00FF, 0, 400 + i % 700, 400 + i / 5});
-    WmfBuilder fills, ellipses;
-    fills.windowExt(16384, 16384);
-    for (int i = 0; i < 400; ++i)
-        fills.rectangle(0, 0, 16384, 16384);
-    ellipses.windowExt(2000, 2000);
-    for (int i = 0; i < 20000; ++i)
-        ellipses.ellipse(-i % 7, 0, 2000, 2000);
-    EmfBuilder emfFills;
-    for (int i = 0; i < 400; ++i)
-        emfFills.rectangle(0, 0, 16384, 16384);
     struct Case {
         const char* name;
         std::vector<std::uint8_t> file;
         int width, height; // 0: refused
     };
     const std::vector<Case> cases = {
-        {"a clip and 3,000 one-pixel records", clipped.build(), 2000, 2000},
-        {"a huge window extent", WmfBuilder().windowExt(16384, 16384).rectangle(0, 0, 8192, 8192).build(),
-         2048, 2048},
+        {"a clip and 3,000 one-pixel records", HostileMetafile(HostileDrawing::ClipAndPixels), 2000, 2000},
+        {"a huge window extent", HostileMetafile(HostileDrawing::HugeExtent), 2048, 2048},
         {"a long thin extent", WmfBuilder().windowExt(32000, 1000).rectangle(0, 0, 100, 100).build(), 4096,
          128},
         {"a huge placeable box", WmfBuilder().rectangle(0, 0, 5, 5).build(4, 96, Rect(0, 0, 20000, 12000)),
          2643, 1586},
-        {"400 fills on a huge picture", fills.build(), 0, 0},
-        {"its EMF twin", emfFills.build(EmfFrameFor(16384, 16384)), 0, 0},
-        {"20,000 ellipses", ellipses.build(), 0, 0},
+        {"400 fills on a huge picture", HostileMetafile(HostileDrawing::HugeFills), 0, 0},
+        {"its EMF twin", HostileMetafile(HostileDrawing::HugeFillsEmf), 0, 0},
+        {"20,000 ellipses", HostileMetafile(HostileDrawing::ManyEllipses), 0, 0},
     };
     for (const Case& c : cases) {
         TBitmap b;
@@ -339,7 +325,7 @@ TEST(MetafilePlayer, HostileDrawingIsBoundedInSizeAndWork) {
         }
     }
     // The clipped records drew inside the clip and nothing outside it.
-    const TBitmap b = PlayMetafile(clipped.build());
+    const TBitmap b = PlayMetafile(HostileMetafile(HostileDrawing::ClipAndPixels));
     EXPECT_EQ(b.GetPixel(600, 700), clRed);
     EXPECT_EQ(b.GetPixel(520, 1000), clRed);
     EXPECT_EQ(b.GetPixel(400, 400), clWhite);
