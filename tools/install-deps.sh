@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(qt6-base-dev libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswscale-dev
             libswresample-dev libsdl2-dev libgtest-dev libbenchmark-dev fonts-liberation fonts-wine xvfb xauth
-            poppler-utils libxcb1-dev cmake g++ make pkg-config clang-format)
+            poppler-utils libxcb1-dev libxcb-shm0-dev cmake g++ make pkg-config clang-format)
 bench_pkgs=(imagemagick libjpeg-turbo-progs ffmpeg)
 view_pkgs=(xvfb openbox xdotool imagemagick)
 

@@ -11,12 +11,6 @@
 
 namespace {
 
-xcb_connection_t* xConnection() {
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The X window of a top-level widget, or 0 while it has none.
 xcb_window_t xWindow(QWidget* w) {
     return w->testAttribute(Qt::WA_WState_Created) ? xcb_window_t(w->winId()) : 0;
@@ -31,8 +25,14 @@ template <class Reply> struct Freed {
 
 namespace NativeWindow {
 
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 void StartNormal(QWidget* window) {
-    xcb_connection_t* c = xConnection();
+    xcb_connection_t* c = Connection();
     const xcb_window_t id = c ? xWindow(window) : 0;
     if (!id) return;
     // WM_HINTS: flags, input, initial state, icon pixmap, icon window, icon x and y, icon mask,
@@ -54,7 +54,7 @@ void StartNormal(QWidget* window) {
 }
 
 bool OnScreen(QWidget* window) {
-    xcb_connection_t* c = xConnection();
+    xcb_connection_t* c = Connection();
     if (!c) return window->isVisible() && !window->isMinimized();
     xcb_window_t top = xWindow(window);
     if (!top) return false;

@@ -2,8 +2,12 @@
 // What the window system knows of a top-level window beyond Qt's own view of it. On X11 these
 // talk to the X server; on other platforms they answer from Qt's view.
 class QWidget;
+struct xcb_connection_t;
 
 namespace NativeWindow {
+
+// Qt's own connection to the X server, or null when the program does not run on X11.
+xcb_connection_t* Connection();
 
 // The window manager maps the window in the normal state when it is next shown. Qt asks for an
 // iconic start once it has minimised a window and never takes it back when the window manager

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Forms.h"
+#include "ScreenReader.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -25,6 +26,9 @@ QRect realGeometry() {
 } // namespace
 
 TScreen* Screen = &theScreen;
+
+TScreen::TScreen() : reader_(std::make_unique<ScreenReader>()) {}
+TScreen::~TScreen() = default;
 
 int TScreen::Width() const {
     return width_ > 0 ? width_ : realGeometry().width();
@@ -87,8 +91,16 @@ TBitmap TScreen::Capture(const TRect& area) const {
     if (part.isEmpty()) return out;
     QImage image;
     if (QGuiApplication::platformName() == "xcb")
-        if (QScreen* s = QGuiApplication::primaryScreen())
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            // Straight from memory shared with the server where it allows: a frame-sized read
+            // through the socket is most of what a capture costs.
+            if (s->geometry().topLeft() == QPoint(0, 0) && s->devicePixelRatio() == 1 &&
+                reader_->Read(part, out)) {
+                out.Changed();
+                return out;
+            }
             image = s->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
+        }
     if (image.isNull()) {
         image = QImage(part.size(), QImage::Format_RGB32);
         image.fill(Qt::white);

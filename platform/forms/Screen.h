@@ -2,12 +2,17 @@
 #include "Controls.h"
 #include "TBitmap.h"
 
+#include <memory>
+
 class TCustomForm;
+class ScreenReader;
 
 // The screen: its size (from the real screen unless a test set one) and the screen cursor,
 // which overrides every control's cursor while it is not crDefault.
 class TScreen {
 public:
+    TScreen();
+    ~TScreen();
     int Width() const;
     int Height() const;
     void SetSize(int w, int h);
@@ -32,6 +37,7 @@ private:
     int height_ = 0;
     TCursor cursor_ = crDefault;
     bool overridden_ = false;
+    mutable std::unique_ptr<ScreenReader> reader_; // the X11 screen read through shared memory
 };
 
 extern TScreen* Screen;
