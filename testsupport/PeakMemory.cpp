@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // A "VmRSS:" style line of /proc/self/status, in bytes; -1 when absent.
@@ -25,10 +27,11 @@ long long PeakMemoryGrowth(const std::function<void()>& work) {
     work();
     return -1;
 #else
-    // Writing 5 to clear_refs resets the high-water mark to the present size.
-    std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
-    const bool reset = f && std::fputs("5", f) >= 0;
-    if (f && std::fclose(f) != 0) return -1;
+    // Writing 5 to clear_refs resets the high-water mark to the present size. It is a control of
+    // the kernel's, not a file: the safe writer's temporary file and rename cannot reach it.
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    const bool reset = fd >= 0 && ::write(fd, "5", 1) == 1;
+    if (fd >= 0 && ::close(fd) != 0) return -1;
     const long long before = statusBytes("VmRSS:");
     work();
     const long long peak = statusBytes("VmHWM:");
